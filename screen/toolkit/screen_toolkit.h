@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "screen/toolkit/bitmap_ops.h"
+#include "screen/toolkit/colour_tests.h"
+#include "screen/toolkit/template_search.h"
+#include "screen/toolkit/utilities.h"
+
+// The window-facing half of the screen toolkit: the snapshot of the browser window, the search
+// tolerance that each reader sets before its searches and puts back to 0, and the wrappers that
+// read window rectangles (from the snapshot) and resource templates.
+class ScreenToolkit {
+ public:
+  explicit ScreenToolkit(Platform& platform) : platform_(platform) {}
+
+  // The screen under the browser window's rectangle, one column and one row larger than it.
+  Image snapshot;
+  int tolerance = 0;
+
+  // Desktop window: a live capture of the screen rectangle. Any other window: a copy of the
+  // rectangle from the snapshot.
+  Image CaptureRegion(WindowHandle window, Rect rect);
+  // Live copy; rect relative to the window's rectangle (screen coordinates for the desktop).
+  Image CaptureWindowRegion(WindowHandle window, Rect rect);
+  // Empty image when there is no bitmap of that id.
+  Image LoadResourceBitmap(int id);
+  // Renews the snapshot from the live screen under the window's rectangle.
+  void SnapshotWindow(WindowHandle window);
+
+  bool FindBitmapInBitmapFuzzy(const Image& picture, const Image& templ, Point& out,
+                               int percentage);
+  bool FindResourceInBitmapFuzzy(const Image& picture, int id, Point& out, int percentage);
+  // Found points in window coordinates.
+  bool FindBitmapInWindow(WindowHandle window, const Image& templ, Point& out, Rect area);
+  bool FindBitmapInWindowFuzzy(WindowHandle window, const Image& templ, Point& out, Rect area,
+                               int percentage);
+  bool FindResourceInWindow(WindowHandle window, int id, Point& out, Rect area);
+  bool FindResourceInWindowFuzzy(WindowHandle window, int id, Point& out, Rect area,
+                                 int percentage);
+  int CountColour(WindowHandle window, Colour colour, Rect rect, int colourTolerance);
+  // PixelSearch with the current tolerance.
+  bool PixelSearch(const Image& image, Colour colour, Point& out, Rect rect, bool fromBottom);
+
+  Platform& platform() { return platform_; }
+
+ private:
+  Platform& platform_;
+};
