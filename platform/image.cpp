@@ -12,7 +12,9 @@ Image::Image(int width, int height, Colour fill) {
   Fill(fill);
 }
 
-void Image::Fill(Colour c) { FillRect({0, 0, width_ - 1, height_ - 1}, c); }
+void Image::Fill(Colour c) {
+  FillRect({0, 0, width_ - 1, height_ - 1}, c);
+}
 
 void Image::FillRect(Rect r, Colour c) {
   const int left = std::max(r.left, 0);

@@ -1,6 +1,7 @@
+#include "model/card.h"
+
 #include <gtest/gtest.h>
 
-#include "model/card.h"
 #include "model/game_state.h"
 
 TEST(CardTest, NewCardIsUnknownWithRankValueZero) {
