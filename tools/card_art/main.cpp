@@ -1,14 +1,17 @@
 // card_art <source dir>: draws the practice site's card glyphs and writes
 //   practice/faces/card_art_data.cpp  the glyphs the card faces print, and
 //   screen/glyph_templates.cpp        the reader's glyph table, taken from the same glyphs,
-// fitted to the table's fixed layout (section sizes, template counts and order).
+// fitted to the table's fixed layout (section sizes, template counts and order), and
+//   res/bitmaps/282.bmp, 289.bmp, 253.bmp  the card-corner templates.
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "corner_templates.h"
 #include "glyph_art.h"
 #include "glyph_variants.h"
+#include "platform/bmp_file.h"
 #include "table_fit.h"
 #include "writers.h"
 
@@ -69,8 +72,8 @@ int main(int argc, char** argv) {
     const int entries = layout.endIndex - layout.setIndex - 3;
     std::vector<Pixels> glyphs = FitSection(characters, pools[s], entries);
     if (glyphs.empty()) {
-      std::fprintf(stderr, "section %d: no choice of renderings takes %d entries\n",
-                   layout.setId, entries);
+      std::fprintf(stderr, "section %d: no choice of renderings takes %d entries\n", layout.setId,
+                   entries);
       return 1;
     }
     sections.push_back({layout.setId, layout.title, characters, glyphs});
@@ -94,6 +97,13 @@ int main(int argc, char** argv) {
       !WriteCardArtSource(root + "/practice/faces/card_art_data.cpp", faces)) {
     std::fprintf(stderr, "cannot write the sources under %s\n", root.c_str());
     return 1;
+  }
+  for (int id : {282, 289, 253}) {
+    const std::string path = root + "/res/bitmaps/" + std::to_string(id) + ".bmp";
+    if (!WriteBmpFile(path, CornerTemplate(id))) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
   }
   return 0;
 }

@@ -9,7 +9,7 @@
 struct TableSection {
   int setId;
   std::string title;
-  std::string characters;     // one per template, in table order
+  std::string characters;      // one per template, in table order
   std::vector<Pixels> glyphs;  // one per template
 };
 
