@@ -22,7 +22,8 @@ class SimWindowContent {
     (void)mouseFlag;
     (void)windowPoint;
   }
-  // A key event that reached this window (the foreground window).
+  // A key event that reached this window: the foreground window, or when that has no content
+  // the first of its descendants that has.
   virtual void OnKey(int virtualKey, bool down) {
     (void)virtualKey;
     (void)down;
@@ -121,6 +122,8 @@ class SimDesktop : public WindowSystem,
   Image LoadBitmap(int id) override;
 
  private:
+  SimWindowContent* FocusContent();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Platform platform_;
