@@ -1,0 +1,273 @@
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "page_reader_fixture.h"
+#include "practice/paint.h"
+#include "practice/screens.h"
+#include "practice/template_sizes.h"
+
+using namespace practice;
+
+namespace {
+
+struct AnchorSearch {
+  int id;
+  int tolerance;
+  int percent;
+  int mode;
+};
+const AnchorSearch kAnchors[] = {
+    {288, 25, 10, 1}, {283, 35, 15, 2}, {157, 35, 10, 3}, {281, 35, 10, 3}};
+
+// The readers: a status position, its templates in search order, tolerance, allowance.
+struct Reader {
+  int position;
+  std::vector<int> ids;
+  int tolerance;
+  int percent;
+};
+const Reader kTableReaders[] = {
+    {13, {223}, 0, -1},       {16, {220, 279}, 70, -1}, {24, {243, 270, 271}, 25, -1},
+    {31, {298, 299}, 55, 20}, {32, {296, 297}, 55, 20}, {34, {286, 287}, 70, 20},
+    {39, {295}, 55, 5},       {40, {266}, 50, 10},      {41, {292}, 85, 15},
+};
+const Reader kEndReaders[] = {{14, {258}, 55, 20}, {35, {285}, 70, 20}, {33, {290, 291}, 55, 20}};
+const Reader kLobbyReaders[] = {{36, {987, 986}, 55, 20}, {37, {991, 992, 989, 990}, 55, 20}};
+
+Rect Offset(Point a, int l, int t, int r, int b) {
+  return Rect{a.x + l, a.y + t, a.x + r, a.y + b};
+}
+
+// The rectangle each position is searched in, from the anchor (window coordinates).
+Rect RegionOf(int position, Point a, int mode) {
+  switch (position) {
+    case 13:
+      return Rect{9, 29, 106, 184};
+    case 14:
+      return mode == 1 ? Offset(a, 235, 202, 317, 238) : Offset(a, 324, 356, 408, 387);
+    case 15:
+      return Offset(a, 275, 263, 333, 307);
+    case 16:
+      return Offset(a, 340, 243, 411, 289);
+    case 24:
+      return Offset(a, -364, -74, 9, 137);
+    case 31:
+      return Offset(a, 234, 151, 271, 177);
+    case 32:
+      return Offset(a, 352, 234, 401, 277);
+    case 33:
+      return Offset(a, 81, 144, 137, 211);
+    case 34:
+      return Offset(a, 323, 93, 429, 123);
+    case 35:
+      return mode == 1 ? Offset(a, 156, 315, 208, 460) : Offset(a, 294, 376, 472, 518);
+    case 36:
+      return Offset(a, -553, 290, -235, 511);
+    case 37:
+      return Offset(a, -609, -60, -183, 183);
+    case 39:
+      return Offset(a, 419, 317, 453, 342);
+    case 40:
+      return Offset(a, -170, 233, -122, 269);
+    case 41:
+      return Offset(a, 111, -3, 367, 138);
+  }
+  return Rect{0, 10, 0, 10};
+}
+
+int ExpectedMode(const SampleScreen& s) {
+  switch (s.screen) {
+    case Screen::kTable:
+      return 3;
+    case Screen::kGameOver:
+      return 2;
+    case Screen::kResults:
+      return 1;
+    case Screen::kLoading:
+      return 4;
+    case Screen::kLobby:
+      return s.homeIconShown ? 5 : 6;
+  }
+  return 0;
+}
+
+Point DrawnAnchor(const SampleScreen& s) {
+  const Point shift = s.look.shift;
+  switch (s.screen) {
+    case Screen::kTable:
+    case Screen::kGameOver:
+      return PageReader::W(Plus(kTableAnchor, shift));
+    case Screen::kResults:
+      return PageReader::W(Plus(kResultsAnchor, shift));
+    default:
+      return PageReader::W(Plus(kHomeIconCentre, shift));
+  }
+}
+
+bool Near(Point a, Point b, int by) {
+  return std::abs(a.x - b.x) <= by && std::abs(a.y - b.y) <= by;
+}
+
+class ScreenTemplates : public ::testing::Test {
+ protected:
+  PageReader reader;
+  const std::vector<SampleScreen> samples = SampleScreens();
+
+  // A fuzzy search takes the first place in raster order that passes, which may lie a pixel or
+  // three above or left of where the picture was cut; the click tests below check what that means.
+  void ExpectAt(int id, const PageLayout& layout, Point hit, const std::string& where) {
+    EXPECT_TRUE(Near(hit, PageReader::W(Centre(layout.templateCuts.at(id))), 3))
+        << id << " on " << where << " at " << hit.x << "," << hit.y << " not "
+        << PageReader::W(Centre(layout.templateCuts.at(id))).x << ","
+        << PageReader::W(Centre(layout.templateCuts.at(id))).y;
+  }
+
+  // The anchor as the locator finds it: the anchor template, or the home icon of the page.
+  Point FoundAnchor(const SampleScreen& sample) {
+    SampleScreen withIcon = sample;
+    withIcon.homeIconShown = true;
+    reader.Show(withIcon.View());
+    Point hit;
+    const int w = PageReader::width;
+    if (sample.screen == Screen::kLobby) {
+      EXPECT_TRUE(reader.Find(988, 45, 15, Rect{w - 60, 70, w, 375}, hit));
+    } else {
+      for (const AnchorSearch& a : kAnchors) {
+        if (reader.Find(a.id, a.tolerance, a.percent, Rect{0, 0, w / 2, PageReader::height / 2},
+                        hit))
+          break;
+      }
+    }
+    reader.Show(sample.View());
+    return hit;
+  }
+};
+
+TEST_F(ScreenTemplates, EachPageIsLocatedAsItsLayoutModeAtItsAnchor) {
+  const int w = PageReader::width;
+  const int h = PageReader::height;
+  const Rect areas[6] = {{0, 0, w / 2, h / 2},           {w / 2, 0, w, h / 2},
+                         {0, h / 2, w / 2, h},           {w / 2, h / 2, w, h},
+                         {w / 2 - 30, 0, w / 2 + 30, h}, {0, h / 2 - 30, w, h / 2 + 30}};
+  for (const SampleScreen& sample : samples) {
+    SCOPED_TRACE(sample.name);
+    const PageLayout layout = reader.Show(sample.View());
+    int mode = 0;
+    Point anchor;
+    for (const AnchorSearch& search : kAnchors) {
+      Point hit;
+      const bool found = reader.Find(search.id, search.tolerance, search.percent, areas[0], hit);
+      // Each anchor shows only where it was drawn: the two knobs are told apart too.
+      EXPECT_EQ(found, layout.templateCuts.count(search.id) == 1) << search.id;
+      if (found && mode == 0) {
+        mode = search.mode;
+        anchor = hit;
+      }
+    }
+    for (int id : {256, 257}) {
+      for (const Rect& area : areas) {
+        Point hit;
+        EXPECT_EQ(reader.Find(id, 25, -1, area, hit), sample.screen == Screen::kLoading) << id;
+      }
+    }
+    if (sample.screen == Screen::kLoading) continue;
+    Point icon;
+    const bool iconFound = reader.Find(988, 45, 15, Rect{w - 60, 70, w, 375}, icon);
+    EXPECT_EQ(iconFound, layout.templateCuts.count(988) == 1);
+    if (mode == 0 && sample.screen == Screen::kLobby) {
+      mode = iconFound ? 5 : 6;
+      anchor = DrawnAnchor(sample);
+      if (iconFound) {
+        EXPECT_TRUE(Near(icon, anchor, 3));
+      }
+    }
+    EXPECT_EQ(mode, ExpectedMode(sample));
+    // The anchor ornaments are found exactly where they are drawn.
+    if (sample.screen != Screen::kLobby) {
+      EXPECT_EQ(anchor, DrawnAnchor(sample));
+    }
+  }
+}
+
+TEST_F(ScreenTemplates, ElementsAreFoundInTheirRegionsOnlyWhereTheyShow) {
+  for (const SampleScreen& sample : samples) {
+    SCOPED_TRACE(sample.name);
+    const int mode = ExpectedMode(sample);
+    std::vector<Reader> readers;
+    if (mode == 3) readers.assign(std::begin(kTableReaders), std::end(kTableReaders));
+    if (mode == 1 || mode == 2) readers.assign(std::begin(kEndReaders), std::end(kEndReaders));
+    if (mode == 6) readers.assign(std::begin(kLobbyReaders), std::end(kLobbyReaders));
+    const Point a = FoundAnchor(sample);
+    const PageLayout layout = reader.Show(sample.View());
+    for (const Reader& r : readers) {
+      if (mode == 2 && r.position == 33) continue;  // read on the results page only
+      bool present = false;
+      for (int id : r.ids) present = present || layout.templateCuts.count(id) == 1;
+      for (int id : r.ids) {
+        Point hit;
+        const bool found =
+            reader.Find(id, r.tolerance, r.percent, RegionOf(r.position, a, mode), hit);
+        if (layout.templateCuts.count(id)) {
+          ASSERT_TRUE(found) << id;
+          ExpectAt(id, layout, hit, sample.name);
+        } else if (!present) {
+          EXPECT_FALSE(found) << id;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ScreenTemplates, TheLowestNumberButtonIsTheFirstDigitFound) {
+  for (const SampleScreen& sample : samples) {
+    if (ExpectedMode(sample) != 3) continue;
+    SCOPED_TRACE(sample.name);
+    const Point a = FoundAnchor(sample);
+    const PageLayout layout = reader.Show(sample.View());
+    const Rect region = RegionOf(41, a, 3);
+    int lowest = 0;
+    for (int n = 1; n <= 4; ++n) {
+      if (layout.templateCuts.count(261 + n)) lowest = n;
+    }
+    const bool panel = sample.game.UserToBid();
+    for (int n = 1; n <= 4; ++n) {
+      Point hit;
+      const bool found = reader.Find(261 + n, 45, 15, region, hit);
+      if (!panel || n < lowest) {
+        EXPECT_FALSE(found) << n << " lowest " << lowest;
+      }
+      if (n == lowest) {
+        ASSERT_TRUE(found) << n;
+        ExpectAt(261 + n, layout, hit, sample.name);
+      }
+    }
+    if (panel && lowest == 0) {
+      EXPECT_GT(sample.game.UserLowestBid(), 4);
+    }
+  }
+}
+
+TEST_F(ScreenTemplates, TheSecondRenderingsAreNotTheFirstOnes) {
+  // The second template of these captions is needed: the first one misses the other rendering.
+  const std::map<int, Reader> second = {{279, {16, {220}, 70, -1}}, {299, {31, {298}, 55, 20}},
+                                        {297, {32, {296}, 55, 20}}, {287, {34, {286}, 70, 20}},
+                                        {992, {37, {991}, 55, 20}}, {990, {37, {989}, 55, 20}}};
+  std::set<int> checked;
+  for (const SampleScreen& sample : samples) {
+    const Point a = FoundAnchor(sample);
+    const PageLayout layout = reader.Show(sample.View());
+    for (const auto& [id, first] : second) {
+      if (!layout.templateCuts.count(id)) continue;
+      Point hit;
+      EXPECT_FALSE(reader.Find(first.ids[0], first.tolerance, first.percent,
+                               RegionOf(first.position, a, ExpectedMode(sample)), hit))
+          << first.ids[0] << " on " << sample.name;
+      checked.insert(id);
+    }
+  }
+  EXPECT_EQ(checked.size(), second.size());
+}
+
+}  // namespace
