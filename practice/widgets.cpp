@@ -62,7 +62,7 @@ TextStyle BidCaption() {
   return Style(1.8f, 1.8f, 2, 2, kNilInk);
 }
 TextStyle MarkerCaption() {
-  return Style(1.6f, 1.4f, 0, 2, kGreyInk);
+  return Style(1.6f, 1.4f, 1, 2, kGreyInk);
 }
 
 Rect DrawButton(Image& page, Rect rect, Colour face, Colour rim, std::string_view caption,
