@@ -1,0 +1,129 @@
+#include "practice/practice_site.h"
+
+#include <algorithm>
+
+namespace practice {
+
+PracticeSite::PracticeSite(const Options& options)
+    : options_(options),
+      game_(options.seed),
+      zoomPercent_(std::clamp(options.zoomPercent, 25, 500)) {
+  NewLook();
+}
+
+void PracticeSite::NewLook() {
+  if (!options_.varyLook) return;
+  const int n = game_.gamesStarted() + tables_;
+  look_.altCaptions = n % 2 == 1;
+  look_.lightKnob = n % 3 == 2;
+  look_.shift = Point{n % 3 - 1, (n / 3) % 3 - 1};
+}
+
+SiteView PracticeSite::View() const {
+  SiteView view{game_, screen_, look_};
+  view.seatsNotice = seatsNotice_;
+  view.noticeTab = noticeTab_;
+  view.playAgainOffered = playAgainOffered_;
+  view.backToGame = gamesFinished_ % 2 == 0;
+  view.homeIconShown = screenMs_ < kLobbyIconMs;
+  view.lastGameWon = lastGameWon_;
+  return view;
+}
+
+PageLayout PracticeSite::Render(Image& page) const {
+  return RenderPage(View(), page);
+}
+
+void PracticeSite::Advance(std::uint32_t ms) {
+  clickLayout_.reset();
+  screenMs_ += ms;
+  if (screen_ == Screen::kTable) {
+    game_.Advance(ms);
+    AfterGameMove();
+  } else if (screen_ == Screen::kResults && screenMs_ >= kPlayAgainOfferMs) {
+    playAgainOffered_ = false;
+  } else if (screen_ == Screen::kLoading && screenMs_ >= kLoadingMs) {
+    ++tables_;
+    game_ = SpadesGame(options_.seed + static_cast<std::uint32_t>(tables_) * 7919u);
+    NewLook();
+    screen_ = Screen::kTable;
+    screenMs_ = 0;
+  }
+}
+
+void PracticeSite::AfterGameMove() {
+  if (screen_ == Screen::kTable && game_.phase() == Phase::kGameOver) {
+    lastGameWon_ = game_.winningSide() == SideOf(kUserSeat);
+    ++gamesFinished_;
+    if (lastGameWon_) ++gamesWon_;
+    noticeTab_ = false;
+    screen_ = Screen::kGameOver;
+    screenMs_ = 0;
+  }
+}
+
+void PracticeSite::Click(Point pagePoint, bool doubleClick) {
+  if (!clickLayout_) clickLayout_ = Render(scratch_);
+  const Hotspot* hotspot = HotspotAt(*clickLayout_, pagePoint);
+  if (hotspot != nullptr && Act(*hotspot, doubleClick)) clickLayout_.reset();
+}
+
+bool PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {
+  switch (hotspot.action) {
+    case Action::kStart:
+      if (!game_.Start()) return false;
+      seatsNotice_ = false;
+      noticeTab_ = true;
+      return true;
+    case Action::kFillSeats:
+      seatsNotice_ = game_.FillSeats();
+      return seatsNotice_;
+    case Action::kSeatsOk:
+      seatsNotice_ = false;
+      return true;
+    case Action::kNotice:
+      noticeTab_ = false;
+      return true;
+    case Action::kConfirm:
+      return game_.Confirm();
+    case Action::kBlindNil:
+      return game_.BidBlindNil();
+    case Action::kBid:
+      return game_.PlaceBid(hotspot.arg);
+    case Action::kHandCard:
+      if (!doubleClick) return false;
+      return game_.phase() == Phase::kExchange ? game_.PickPassCard(hotspot.arg)
+                                               : game_.Play(hotspot.arg);
+    case Action::kPass:
+      return game_.Pass();
+    case Action::kHandScoreOk:
+      if (!game_.CloseHandScore()) return false;
+      AfterGameMove();
+      return true;
+    case Action::kPlayAgain:
+      if (!game_.PlayAgain()) return false;
+      NewLook();
+      noticeTab_ = true;
+      playAgainOffered_ = true;
+      screen_ = Screen::kTable;
+      screenMs_ = 0;
+      return true;
+    case Action::kGameOverOk:
+      screen_ = Screen::kResults;
+      playAgainOffered_ = true;
+      screenMs_ = 0;
+      return true;
+    case Action::kResultsOk:
+      screen_ = options_.lobbyAfterResults ? Screen::kLobby : Screen::kLoading;
+      screenMs_ = 0;
+      return true;
+    case Action::kContinue:
+    case Action::kContinueGame:
+      screen_ = Screen::kLoading;
+      screenMs_ = 0;
+      return true;
+  }
+  return false;
+}
+
+}  // namespace practice
