@@ -12,6 +12,10 @@
 #include "screen/text_recog.h"
 #include "screen/toolkit/screen_toolkit.h"
 
+// Locator and finder state.
+#include "screen/std_random.h"
+#include "screen/table_locator.h"
+
 constexpr int kRegionCount = 43;
 constexpr int kStatusLength = 43;
 // The rectangle of a region that nothing laid out; never searched or clicked.
@@ -146,4 +150,12 @@ class GameScreen {
 
   // ---- Locator and finder state.
   WindowHandle stickyWindow = 0;
+  void FitPageArea(const Rect& windowRect);
+
+ public:
+  // The controller reads zoomResetPending for its status text.
+  LocatorState locator;
+  // Seeded from the time at start-up; every click point comes from it.
+  StdRandom random;
+  WindowHandle StickyWindow() const { return stickyWindow; }
 };
