@@ -22,7 +22,8 @@ class SimWindowContent {
     (void)mouseFlag;
     (void)windowPoint;
   }
-  // A key event that reached this window (the foreground window).
+  // A key event that reached this window: the foreground window, or when that has no content
+  // the first of its descendants that has.
   virtual void OnKey(int virtualKey, bool down) {
     (void)virtualKey;
     (void)down;
@@ -74,8 +75,8 @@ class SimDesktop : public WindowSystem,
 
   // --- The virtual clock and timers.
   void Advance(std::uint32_t ms);  // runs timers that fall due
-  // Calls fn every periodMs (one-shot when periodMs is 0 after the first call) from the pump.
-  int AddTimer(std::uint32_t dueInMs, std::function<void()> fn);
+  // Calls fn from the pump once dueInMs have passed, then every periodMs (0: only once).
+  int AddTimer(std::uint32_t dueInMs, std::function<void()> fn, std::uint32_t periodMs = 0);
   void KillTimer(int id);
 
   // --- What was received, for tests.
@@ -121,6 +122,8 @@ class SimDesktop : public WindowSystem,
   Image LoadBitmap(int id) override;
 
  private:
+  SimWindowContent* FocusContent();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Platform platform_;
