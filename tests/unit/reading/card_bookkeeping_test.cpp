@@ -214,7 +214,8 @@ TEST_F(CardBookkeepingTest, ReceivedMarksReturnOnEveryReadingUntilTheNextHand) {
   EXPECT_TRUE(screen.shortHandSeen);
 
   // The next full hand is a new deal: the record goes.
-  state.handCards = kFullHand;
+  state.handCards =
+      Hand({"2S", "3S", "4S", "6H", "7H", "8H", "9D", "TD", "JD", "2C", "3C", "4C", "5C"});
   screen.DetectNewHand();
   screen.TrackHandExchange();
   EXPECT_TRUE(state.exchangeCards[0].IsUnknown());
