@@ -60,7 +60,8 @@ class SimDesktop : public WindowSystem,
   Platform& platform() { return platform_; }
 
   // --- Building the scene.
-  // New windows go to the front of their siblings.
+  // New windows go to the front of their siblings; a new top-level window that shows becomes
+  // the foreground window. 0 when the parent does not exist.
   WindowHandle CreateWindow(const SimWindowSpec& spec);
   void DestroyWindow(WindowHandle window);
   void BringToFront(WindowHandle window);  // also makes it the foreground window
