@@ -1,0 +1,75 @@
+#include "screen/toolkit/screen_toolkit.h"
+
+Image ScreenToolkit::CaptureRegion(WindowHandle window, Rect rect) {
+  if (window == platform_.windows.DesktopWindow()) return CaptureWindowRegion(window, rect);
+  // Every other window, the browser's included, is read from the snapshot of this pass.
+  return CopyBitmapRegion(snapshot, rect);
+}
+
+Image ScreenToolkit::CaptureWindowRegion(WindowHandle window, Rect rect) {
+  if (window != platform_.windows.DesktopWindow()) {
+    Rect windowRect;
+    if (!platform_.windows.GetWindowRect(window, windowRect)) return {};  // window gone
+    rect = ShiftRectY(ShiftRectX(rect, windowRect.left), windowRect.top);
+  }
+  return platform_.capture.CaptureScreen(rect);
+}
+
+Image ScreenToolkit::LoadResourceBitmap(int id) {
+  return platform_.resources.LoadBitmap(id);
+}
+
+void ScreenToolkit::SnapshotWindow(WindowHandle window) {
+  Rect r;
+  if (!platform_.windows.GetWindowRect(window, r)) {
+    snapshot = Image();  // nothing to read from a window that has gone
+    return;
+  }
+  // The exclusive right and bottom are taken as inclusive: one column and one row more.
+  snapshot = CaptureRegion(platform_.windows.DesktopWindow(), r);
+}
+
+bool ScreenToolkit::FindBitmapInBitmapFuzzy(const Image& picture, const Image& templ, Point& out,
+                                            int percentage) {
+  return FindBitmapFuzzy(picture, templ, out, percentage, tolerance);
+}
+
+bool ScreenToolkit::FindResourceInBitmapFuzzy(const Image& picture, int id, Point& out,
+                                              int percentage) {
+  return FindBitmapInBitmapFuzzy(picture, LoadResourceBitmap(id), out, percentage);
+}
+
+bool ScreenToolkit::FindBitmapInWindow(WindowHandle window, const Image& templ, Point& out,
+                                       Rect area) {
+  Point hit;
+  if (!FindBitmapExact(CaptureRegion(window, area), templ, hit, tolerance)) return false;
+  out = {hit.x + area.left, hit.y + area.top};
+  return true;
+}
+
+bool ScreenToolkit::FindBitmapInWindowFuzzy(WindowHandle window, const Image& templ, Point& out,
+                                            Rect area, int percentage) {
+  Point hit;
+  if (!FindBitmapFuzzy(CaptureRegion(window, area), templ, hit, percentage, tolerance))
+    return false;
+  out = {hit.x + area.left, hit.y + area.top};
+  return true;
+}
+
+bool ScreenToolkit::FindResourceInWindow(WindowHandle window, int id, Point& out, Rect area) {
+  return FindBitmapInWindow(window, LoadResourceBitmap(id), out, area);
+}
+
+bool ScreenToolkit::FindResourceInWindowFuzzy(WindowHandle window, int id, Point& out, Rect area,
+                                              int percentage) {
+  return FindBitmapInWindowFuzzy(window, LoadResourceBitmap(id), out, area, percentage);
+}
+
+int ScreenToolkit::CountColour(WindowHandle window, Colour colour, Rect rect, int colourTolerance) {
+  return CountColourInBitmap(CaptureRegion(window, rect), colour, colourTolerance);
+}
+
+bool ScreenToolkit::PixelSearch(const Image& image, Colour colour, Point& out, Rect rect,
+                                bool fromBottom) {
+  return ::PixelSearch(image, colour, out, rect, fromBottom, tolerance);
+}
