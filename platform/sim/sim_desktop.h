@@ -74,8 +74,8 @@ class SimDesktop : public WindowSystem,
 
   // --- The virtual clock and timers.
   void Advance(std::uint32_t ms);  // runs timers that fall due
-  // Calls fn every periodMs (one-shot when periodMs is 0 after the first call) from the pump.
-  int AddTimer(std::uint32_t dueInMs, std::function<void()> fn);
+  // Calls fn from the pump once dueInMs have passed, then every periodMs (0: only once).
+  int AddTimer(std::uint32_t dueInMs, std::function<void()> fn, std::uint32_t periodMs = 0);
   void KillTimer(int id);
 
   // --- What was received, for tests.
