@@ -1,5 +1,6 @@
 #include "screen/game_screen.h"
 
+#include "screen/region_layout.h"
 #include "screen/toolkit/utilities.h"
 
 GameScreen::GameScreen(Platform& platform, GameState& state, const SettingsValues& settings,
@@ -22,6 +23,10 @@ GameScreen::GameScreen(Platform& platform, GameState& state, const SettingsValue
 
 bool GameScreen::IsTableForeground() {
   return IsFound() && platform_.windows.ForegroundWindow() == window;
+}
+
+void GameScreen::LayoutRegions() {
+  ::LayoutRegions(anchorX, anchorY, regions);
 }
 
 std::string GameScreen::ReadScreen() {

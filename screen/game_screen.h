@@ -32,6 +32,8 @@ class GameScreen {
   GameScreen(Platform& platform, GameState& state, const SettingsValues& settings,
              const RunFlags& flags, DisplayPictures& pictures);
   virtual ~GameScreen() = default;
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
 
   // The reading of a screen where nothing is read.
   static inline const std::string blankStatus = std::string(kStatusLength, '.');
