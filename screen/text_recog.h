@@ -28,5 +28,9 @@ class TextRecog {
   int glyphSet = 0;
 
  private:
+  // The reading after the capture: picture holds the rectangle, its top-left pixel at (0, 0).
+  std::string ReadFilteredGlyphs(const Image& picture, Rect rect, Colour ink, Colour background,
+                                 int tolerance, int columnStep, bool trim);
+
   ScreenToolkit& toolkit_;
 };

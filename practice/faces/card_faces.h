@@ -9,6 +9,9 @@
 constexpr Colour kBrightFace = Rgb(247, 234, 204);
 constexpr Colour kDimmedFace = Rgb(142, 134, 116);
 
+// The corner point lies this many pixels right of and below the card's outer top-left pixel.
+constexpr int kCardCornerInset = 2;
+
 // Size of a whole card face, edge included.
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
