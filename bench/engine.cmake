@@ -1,0 +1,1 @@
+corvane_benchmark(engine corvane_model)
