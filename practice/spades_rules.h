@@ -45,7 +45,8 @@ class SeededRandom {
   std::uint32_t state_;
 };
 
-// 13 cards to each seat, each hand sorted for display (spades, hearts, clubs, diamonds; high to low).
+// 13 cards to each seat, each hand sorted for display (spades, hearts, clubs, diamonds; high to
+// low).
 std::array<Hand, kSeats> Deal(SeededRandom& random);
 void SortForDisplay(Hand& hand);
 
