@@ -137,6 +137,29 @@ inline void ExpectBidValuesRead(const practice::SpadesGame& game, const GameStat
   }
 }
 
+// The status string that a full reading of the page must give: "X" at every position that the
+// located screen's readers look at and whose element the page shows.
+inline std::string ExpectedStatus(const practice::SpadesGame& game,
+                                  const practice::PageLayout& layout, int mode,
+                                  bool blindNilSetting) {
+  std::string status = GameScreen::blankStatus;
+  const std::set<int> read = PositionsReadInMode(mode, blindNilSetting);
+  for (const auto& [id, rect] : layout.templateCuts) {
+    const int position = PositionOfTemplate(id);
+    if (read.count(position)) status[position] = 'X';
+  }
+  if (mode == 3) {
+    int onTable = 0;
+    for (const auto& card : game.trickBySeat()) onTable += card ? 1 : 0;
+    if (game.UserToPlay() || onTable == 3) status[15] = 'X';
+    // The zero of a bid of ten is the nil marker's digit too.
+    if (game.bids()[practice::kUserSeat].tricks == 10) status[39] = 'X';
+  }
+  // Layout mode 1 reads position 35 only when the play-again button is not there.
+  if (mode == 1 && status[14] == 'X') status[35] = '.';
+  return status;
+}
+
 // One GameScreen reading a practice page through the whole path: window search, locating pass,
 // snapshot and readers.
 struct PracticeScene {

@@ -6,29 +6,6 @@
 
 namespace {
 
-// The status string that a full reading of the page must give: "X" at every position that the
-// located screen's readers look at and whose element the page shows.
-std::string ExpectedStatus(const practice::SampleScreen& sample, const practice::PageLayout& layout,
-                           int mode, bool blindNilSetting) {
-  std::string status = GameScreen::blankStatus;
-  const std::set<int> read = PositionsReadInMode(mode, blindNilSetting);
-  for (const auto& [id, rect] : layout.templateCuts) {
-    const int position = PositionOfTemplate(id);
-    if (read.count(position)) status[position] = 'X';
-  }
-  if (mode == 3) {
-    const auto& game = sample.game;
-    int onTable = 0;
-    for (const auto& card : game.trickBySeat()) onTable += card ? 1 : 0;
-    if (game.UserToPlay() || onTable == 3) status[15] = 'X';
-    // The zero of a bid of ten is the nil marker's digit too.
-    if (game.bids()[practice::kUserSeat].tricks == 10) status[39] = 'X';
-  }
-  // On the game-over dialog the play-again button hides the OK of position 35 from the reader.
-  if (mode == 1 && status[14] == 'X') status[35] = '.';
-  return status;
-}
-
 class SampleScreenReading : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
@@ -47,7 +24,7 @@ TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
     if (sample.screen == practice::Screen::kTable) {
       EXPECT_EQ(3, mode);
     }
-    EXPECT_EQ(ExpectedStatus(sample, scene.content.layout, mode, blindNilSetting), status)
+    EXPECT_EQ(ExpectedStatus(sample.game, scene.content.layout, mode, blindNilSetting), status)
         << "layout mode " << mode;
     if (mode != 3) continue;
     const auto& game = sample.game;
