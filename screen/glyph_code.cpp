@@ -76,9 +76,7 @@ int RowOverlap(std::span<const std::int32_t> a, std::size_t ai, std::size_t aEnd
   return overlap;
 }
 
-}  // namespace
-
-int GlyphScore(std::span<const std::int32_t> glyph, std::span<const std::int32_t> templ) {
+int Score(std::span<const std::int32_t> glyph, int glyphInk, std::span<const std::int32_t> templ) {
   int overlap = 0;
   std::size_t g = 0;
   std::size_t p = 0;
@@ -90,13 +88,19 @@ int GlyphScore(std::span<const std::int32_t> glyph, std::span<const std::int32_t
     g = gEnd + 1;
     p = pEnd + 1;
   }
-  const int most = std::max(InkTotal(glyph), InkTotal(templ));
+  const int most = std::max(glyphInk, InkTotal(templ));
   if (most == 0) return 0;
   // Single precision at each step, as the thresholds were tuned: 0.53 scores 52, not 53.
   // volatile keeps an x87 build from carrying extra precision between the steps.
   volatile float quotient = static_cast<float>(overlap) / static_cast<float>(most);
   volatile float percent = quotient * 100.0f;
   return static_cast<int>(percent);
+}
+
+}  // namespace
+
+int GlyphScore(std::span<const std::int32_t> glyph, std::span<const std::int32_t> templ) {
+  return Score(glyph, InkTotal(glyph), templ);
 }
 
 char TemplateCharacter(std::int32_t code) {
@@ -112,13 +116,14 @@ char MatchGlyphCode(std::span<const std::int32_t> glyph, std::span<const std::in
   if (i + 3 > table.size()) return '.';
   const int threshold = table[i + 1];
   i += 3;
+  const int glyphInk = InkTotal(glyph);  // the same against every template
   int best = 0;
   char answer = '.';
   while (i < table.size() && table[i] != kGlyphSectionEnd) {
     std::size_t end = i;
     while (end < table.size() && table[end] >= 0) ++end;
     if (end >= table.size()) break;  // a template without its character code
-    const int score = GlyphScore(glyph, table.subspan(i, end - i + 1));
+    const int score = Score(glyph, glyphInk, table.subspan(i, end - i + 1));
     if (score >= threshold && score > best) {
       best = score;
       answer = TemplateCharacter(table[end]);

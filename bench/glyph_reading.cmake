@@ -1,0 +1,1 @@
+corvane_benchmark(glyph_reading corvane_screen corvane_practice_faces corvane_sim)
