@@ -45,7 +45,8 @@ void SimDesktop::Advance(std::uint32_t ms) {
     if (next > impl_->now) impl_->now = next;
     impl_->RunTimersDueBy(impl_->now);
   }
-  impl_->now = target;
+  // A timer that waited (sleeping, pumping) may have moved the clock past the target already.
+  impl_->now = std::max(impl_->now, target);
 }
 
 int SimDesktop::AddTimer(std::uint32_t dueInMs, std::function<void()> fn, std::uint32_t periodMs) {

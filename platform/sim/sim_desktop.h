@@ -22,7 +22,8 @@ class SimWindowContent {
     (void)mouseFlag;
     (void)windowPoint;
   }
-  // A key event that reached this window (the foreground window).
+  // A key event that reached this window: the foreground window, or when that has no content
+  // the first of its descendants that has.
   virtual void OnKey(int virtualKey, bool down) {
     (void)virtualKey;
     (void)down;
@@ -59,7 +60,8 @@ class SimDesktop : public WindowSystem,
   Platform& platform() { return platform_; }
 
   // --- Building the scene.
-  // New windows go to the front of their siblings.
+  // New windows go to the front of their siblings; a new top-level window that shows becomes
+  // the foreground window. 0 when the parent does not exist.
   WindowHandle CreateWindow(const SimWindowSpec& spec);
   void DestroyWindow(WindowHandle window);
   void BringToFront(WindowHandle window);  // also makes it the foreground window
@@ -121,6 +123,8 @@ class SimDesktop : public WindowSystem,
   Image LoadBitmap(int id) override;
 
  private:
+  SimWindowContent* FocusContent();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Platform platform_;

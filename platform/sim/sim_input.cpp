@@ -48,8 +48,7 @@ unsigned SimDesktop::SendInput(const InputRecord& record) {
   if (record.type == kInputKeyboard) {
     const bool down = (record.keyFlags & kKeyEventKeyUp) == 0;
     s.keysDown[record.virtualKey] = down;
-    if (SimWindow* w = s.Find(s.foreground); w != nullptr && w->content != nullptr)
-      w->content->OnKey(record.virtualKey, down);
+    if (SimWindowContent* focus = FocusContent()) focus->OnKey(record.virtualKey, down);
     return 1;
   }
   if (record.type != kInputMouse) return 0;
@@ -75,6 +74,17 @@ unsigned SimDesktop::SendInput(const InputRecord& record) {
                               {s.cursor.x - r.left, s.cursor.y - r.top});
   }
   return 1;
+}
+
+// The keyboard focus: the foreground window when it has content, else the first of its
+// descendants that has (a browser's focus sits in its page, a child window).
+SimWindowContent* SimDesktop::FocusContent() {
+  const SimWindow* top = impl_->Find(impl_->foreground);
+  if (top == nullptr) return nullptr;
+  if (top->content != nullptr) return top->content;
+  for (WindowHandle h : ChildWindows(impl_->foreground))
+    if (SimWindowContent* content = impl_->windows.at(h).content) return content;
+  return nullptr;
 }
 
 bool SimDesktop::SetCursorPos(Point screenPoint) {

@@ -56,6 +56,22 @@ TEST(SimClock, SleepDispatchesNothingAndThePumpRunsEachDueTimerOnce) {
   EXPECT_EQ(selfRenewing, 2);
 }
 
+TEST(SimClock, TimerThatWaitsInsideAdvanceNeverTurnsTheClockBack) {
+  SimDesktop desktop;
+  const std::uint32_t start = desktop.TickCount();
+  int inner = 0;
+  desktop.AddTimer(10, [&] {
+    for (int i = 0; i < 500; ++i) {  // a 500 ms wait that keeps the messages flowing
+      desktop.PumpMessages();
+      desktop.Sleep(1);
+    }
+  });
+  desktop.AddTimer(200, [&] { ++inner; });
+  desktop.Advance(100);
+  EXPECT_EQ(inner, 1);  // ran inside the wait
+  EXPECT_EQ(desktop.TickCount() - start, 510u);
+}
+
 TEST(SimClock, TimerMayKillItselfOrAnother) {
   SimDesktop desktop;
   int a = 0;

@@ -117,6 +117,13 @@ TEST(SimInput, KeysGoToTheForegroundWindow) {
   EXPECT_EQ(b.keys, (std::vector<std::pair<int, bool>>{{kVkControl, true}}));
   EXPECT_EQ(a.keys,
             (std::vector<std::pair<int, bool>>{{kVk0, true}, {kVk0, false}, {kVkControl, false}}));
+
+  // A frame without content passes its keys to the page inside it.
+  RecordingContent page(Rgb(3, 3, 3));
+  const WindowHandle frame = desktop.CreateWindow({"F", "", {0, 0, 50, 50}, 0});
+  desktop.CreateWindow({"P", "", {0, 10, 50, 50}, frame, kStyleVisible, &page});
+  desktop.SendInput(Key(kVk0, false));
+  EXPECT_EQ(page.keys, (std::vector<std::pair<int, bool>>{{kVk0, true}}));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(SimWindowsTest, ChildrenGeometryAndVisibility) {
   EXPECT_EQ(desktop.ChildWindows(top), (std::vector<WindowHandle>{side, page, inner}));
   EXPECT_EQ(desktop.Parent(inner), page);
   EXPECT_EQ(desktop.Parent(top), 0u);
+  EXPECT_EQ(desktop.CreateWindow({"X", "", {0, 0, 1, 1}, 4242}), 0u);  // no such parent
 
   Rect r;
   ASSERT_TRUE(desktop.GetWindowRect(inner, r));
