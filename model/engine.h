@@ -79,10 +79,6 @@ class Engine {
   static int RankValue(char rank) { return CCard::RankValueOf(rank); }
   static char RankChar(int value) { return CCard::RankChar(value); }
 
-  // What the trick tracker remembers between readings; never reset, not even on a new deal.
-  const TrickTable& PrevTrickReading() const { return prevTrickReading; }
-  const TrickTable& CountedTrick() const { return countedTrick; }
-
  private:
   int LowSlot(char suit) const;   // lowest hand card of the suit
   int HighSlot(char suit) const;  // highest hand card of the suit
@@ -94,6 +90,7 @@ class Engine {
   GameState& state;
   const SettingsValues& settings;
   const RunFlags& flags;
-  TrickTable prevTrickReading;
-  TrickTable countedTrick;
+  // What the trick tracker remembers between readings; never reset, not even on a new deal.
+  TrickTable prevTrickReading;  // the table at the previous reading
+  TrickTable countedTrick;      // the last four cards whose winner was credited
 };

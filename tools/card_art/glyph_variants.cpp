@@ -127,3 +127,29 @@ std::vector<Pixels> Renderings(const Pixels& drawing) {
   }
   return out;
 }
+
+bool MakesFalseCorner(const Pixels& glyph) {
+  // The glyph on a face margin wide enough for any placement of the corner.
+  const int margin = 5;
+  const int width = static_cast<int>(glyph[0].size()) + 2 * margin;
+  const int height = static_cast<int>(glyph.size()) + 2 * margin;
+  Pixels page(height, std::string(width, '.'));
+  for (std::size_t y = 0; y < glyph.size(); ++y) {
+    page[y + margin].replace(margin, glyph[y].size(), glyph[y]);
+  }
+  for (int size : {4, 5}) {
+    for (int top = 0; top + size <= height; ++top) {
+      for (int left = 0; left + size <= width; ++left) {
+        int mismatches = 0;
+        for (int y = 0; y < size; ++y) {
+          for (int x = 0; x < size; ++x) {
+            const bool black = x == 0 || y == 0 || (x == 1 && y == 1);
+            if ((page[top + y][left + x] == '#') != black) ++mismatches;
+          }
+        }
+        if (mismatches <= 1) return true;
+      }
+    }
+  }
+  return false;
+}

@@ -19,3 +19,7 @@ bool FitsTable(const Pixels& glyph);
 // drawing itself comes first, its bold weight second; no two alike.
 std::vector<Pixels> Renderings(const Pixels& drawing);
 Pixels Bold(const Pixels& glyph);
+
+// True when black ink of this glyph on a card face would pass for a card corner in the hand
+// search (a 5 x 5 or 4 x 4 corner with at most one pixel off): an inked L around a hollow.
+bool MakesFalseCorner(const Pixels& glyph);

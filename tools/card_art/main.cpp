@@ -83,6 +83,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Hand cards print the drawings; a black one must not look like a card corner to the search.
+  for (const auto& drawings : {RankDrawings(), SuitDrawings()}) {
+    for (const GlyphDrawing& drawing : drawings) {
+      const bool printedInRed = drawing.character == 'H' || drawing.character == 'D';
+      if (!printedInRed && MakesFalseCorner(drawing.pixels)) {
+        std::fprintf(stderr, "'%c' has a corner-like L in its ink\n", drawing.character);
+        return 1;
+      }
+    }
+  }
+
   std::vector<FaceGlyph> faces;
   for (const auto& drawings : {RankDrawings(), SuitDrawings()}) {
     for (const GlyphDrawing& drawing : drawings) {

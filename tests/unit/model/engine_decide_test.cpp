@@ -190,4 +190,10 @@ TEST_F(DecideTest, HintsAndTheLastCardAreNeverHeldBack) {
   EXPECT_EQ(engine.Decide(play), RegionList{}) << "nothing to play";
 }
 
+TEST_F(DecideTest, ACardThatCannotBeFoundInTheHandIsAnsweredAsNothing) {
+  SetHand("AS .D");  // a diamond whose rank was not read
+  SetTrick("-- -- KD --");
+  EXPECT_EQ(engine.Decide(StatusWith({15})), RegionList{kNoSlot});
+}
+
 }  // namespace

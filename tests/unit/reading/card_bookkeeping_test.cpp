@@ -177,9 +177,12 @@ TEST_P(ExchangeTest, OnlyTwoChangedCardsMakeAnExchange) {
 
   const int jackOfClubs = 3 * 13 + 3;
   const int tenOfClubs = 3 * 13 + 4;
+  // The marks go on from the next reading, which puts them back each time.
+  screen.TrackHandExchange();
   if (c.recorded) {
-    EXPECT_TRUE(state.exchangeCards[0].SameCard(incoming[0]));
-    EXPECT_TRUE(state.exchangeCards[1].SameCard(incoming[1]));
+    // In the order of the hand's slots.
+    EXPECT_TRUE(state.exchangeCards[0].SameCard(incoming[1]));
+    EXPECT_TRUE(state.exchangeCards[1].SameCard(incoming[0]));
     EXPECT_EQ(1, state.handCards[12].received);
     EXPECT_EQ(1, state.handCards[11].received);
     EXPECT_EQ(0, state.handCards[10].received);
@@ -214,7 +217,8 @@ TEST_F(CardBookkeepingTest, ReceivedMarksReturnOnEveryReadingUntilTheNextHand) {
   EXPECT_TRUE(screen.shortHandSeen);
 
   // The next full hand is a new deal: the record goes.
-  state.handCards = kFullHand;
+  state.handCards =
+      Hand({"2S", "3S", "4S", "6H", "7H", "8H", "9D", "TD", "JD", "2C", "3C", "4C", "5C"});
   screen.DetectNewHand();
   screen.TrackHandExchange();
   EXPECT_TRUE(state.exchangeCards[0].IsUnknown());

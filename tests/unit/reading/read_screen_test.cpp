@@ -171,4 +171,14 @@ TEST_F(ReadScreenTest, FullReadingReadsTheCardTableButtonsInPlace) {
   EXPECT_FALSE(screen.exchangeMode);
 }
 
+TEST_F(ReadScreenTest, VanishedWindowOrStrayAnchorReadsAsNothing) {
+  flags.playHintActive = true;
+  for (Point anchor : {Point{kX, kY}, Point{-40000, 90000}}) {
+    Locate(anchor.x, anchor.y, 3);
+    screen.toolkit.snapshot = Image();  // the window went between capture and reading
+    EXPECT_EQ(GameScreen::blankStatus, screen.ReadLocatedTable());
+    EXPECT_EQ(0, GameScreen::CountHandCards(state.handCards));
+  }
+}
+
 }  // namespace

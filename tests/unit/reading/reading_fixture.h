@@ -37,7 +37,10 @@ constexpr Colour kTableGreen = Rgb(20, 90, 40);
 // One GameScreen on a simulated desktop whose browser window the test paints directly into the
 // snapshot, as a locating pass would have captured it.
 struct ReadingFixture {
-  ReadingFixture() : screen(platform, state, settings, flags, pictures) {
+  // realArt: the templates are the program's own bitmap resources instead of the test's.
+  explicit ReadingFixture(bool realArt = false)
+      : platform{desk, desk, desk, desk, realArt ? static_cast<Resources&>(desk) : resources},
+        screen(platform, state, settings, flags, pictures) {
     browser = desk.CreateWindow({"Chrome_WidgetWin_1", "Kavro - Spades", {0, 0, 1400, 800}});
   }
 
@@ -69,7 +72,7 @@ struct ReadingFixture {
 
   SimDesktop desk;
   FakeResources resources;
-  Platform platform{desk, desk, desk, desk, resources};
+  Platform platform;
   GameState state;
   SettingsValues settings;
   RunFlags flags;

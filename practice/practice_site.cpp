@@ -1,0 +1,132 @@
+#include "practice/practice_site.h"
+
+namespace practice {
+
+PracticeSite::PracticeSite(const Options& options)
+    : options_(options), game_(options.seed), zoomPercent_(options.zoomPercent) {
+  NewLook();
+}
+
+void PracticeSite::NewLook() {
+  if (!options_.varyLook) return;
+  const int n = game_.gamesStarted() + tables_;
+  look_.altCaptions = n % 2 == 1;
+  look_.lightKnob = n % 3 == 2;
+  look_.shift = Point{n % 3 - 1, (n / 3) % 3 - 1};
+}
+
+SiteView PracticeSite::View() const {
+  SiteView view{game_, screen_, look_};
+  view.seatsNotice = seatsNotice_;
+  view.noticeTab = noticeTab_;
+  view.playAgainOffered = playAgainOffered_;
+  view.backToGame = gamesFinished_ % 2 == 0;
+  view.lastGameWon = lastGameWon_;
+  return view;
+}
+
+PageLayout PracticeSite::Render(Image& page) const {
+  return RenderPage(View(), page);
+}
+
+void PracticeSite::Advance(std::uint32_t ms) {
+  screenMs_ += ms;
+  if (screen_ == Screen::kTable) {
+    game_.Advance(ms);
+    AfterGameMove();
+  } else if (screen_ == Screen::kResults && screenMs_ >= kPlayAgainOfferMs) {
+    playAgainOffered_ = false;
+  } else if (screen_ == Screen::kLoading && screenMs_ >= kLoadingMs) {
+    ++tables_;
+    game_ = SpadesGame(options_.seed + static_cast<std::uint32_t>(tables_) * 7919u);
+    NewLook();
+    screen_ = Screen::kTable;
+    screenMs_ = 0;
+  }
+}
+
+void PracticeSite::AfterGameMove() {
+  if (screen_ == Screen::kTable && game_.phase() == Phase::kGameOver) {
+    lastGameWon_ = game_.winningSide() == SideOf(kUserSeat);
+    ++gamesFinished_;
+    if (lastGameWon_) ++gamesWon_;
+    noticeTab_ = false;
+    screen_ = Screen::kGameOver;
+    screenMs_ = 0;
+  }
+}
+
+void PracticeSite::Click(Point pagePoint, bool doubleClick) {
+  Image page;
+  const PageLayout layout = Render(page);
+  if (const Hotspot* hotspot = HotspotAt(layout, pagePoint)) Act(*hotspot, doubleClick);
+}
+
+void PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {
+  switch (hotspot.action) {
+    case Action::kStart:
+      if (game_.Start()) {
+        seatsNotice_ = false;
+        noticeTab_ = true;
+      }
+      break;
+    case Action::kFillSeats:
+      seatsNotice_ = game_.FillSeats();
+      break;
+    case Action::kSeatsOk:
+      seatsNotice_ = false;
+      break;
+    case Action::kNotice:
+      noticeTab_ = false;
+      break;
+    case Action::kConfirm:
+      game_.Confirm();
+      break;
+    case Action::kBlindNil:
+      game_.BidBlindNil();
+      break;
+    case Action::kBid:
+      game_.PlaceBid(hotspot.arg);
+      break;
+    case Action::kHandCard:
+      if (!doubleClick) break;
+      if (game_.phase() == Phase::kExchange) {
+        game_.PickPassCard(hotspot.arg);
+      } else {
+        game_.Play(hotspot.arg);
+      }
+      break;
+    case Action::kPass:
+      game_.Pass();
+      break;
+    case Action::kHandScoreOk:
+      game_.CloseHandScore();
+      AfterGameMove();
+      break;
+    case Action::kPlayAgain:
+      if (game_.PlayAgain()) {
+        NewLook();
+        noticeTab_ = true;
+        playAgainOffered_ = true;
+        screen_ = Screen::kTable;
+        screenMs_ = 0;
+      }
+      break;
+    case Action::kGameOverOk:
+      screen_ = Screen::kResults;
+      playAgainOffered_ = true;
+      screenMs_ = 0;
+      break;
+    case Action::kResultsOk:
+      screen_ = Screen::kLobby;
+      screenMs_ = 0;
+      break;
+    case Action::kContinue:
+    case Action::kContinueGame:
+      screen_ = Screen::kLoading;
+      screenMs_ = 0;
+      break;
+  }
+}
+
+}  // namespace practice

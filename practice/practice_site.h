@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/image.h"
+#include "practice/page_renderer.h"
+#include "practice/site_view.h"
+#include "practice/spades_game.h"
+
+// The practice site as a browser tab shows it: the flow of pages around the Spades game, the
+// clicks that drive it, and the zoom. Time moves only through Advance.
+namespace practice {
+
+class PracticeSite {
+ public:
+  // The game-over page's Play Again offer lapses after this long; the loading screen lasts this.
+  static constexpr std::uint32_t kPlayAgainOfferMs = 20000;
+  static constexpr std::uint32_t kLoadingMs = 1500;
+
+  struct Options {
+    std::uint32_t seed = 1;
+    int zoomPercent = 100;  // the zoom the browser starts at
+    bool varyLook = true;   // each game drawn with its own small variations
+  };
+
+  explicit PracticeSite(const Options& options);
+
+  void Advance(std::uint32_t ms);
+  // A click (button pressed and released) at a page point; doubleClick for the second click of
+  // a double click. Anything not clickable ignores it.
+  void Click(Point pagePoint, bool doubleClick);
+  void ResetZoom() { zoomPercent_ = 100; }
+  int zoomPercent() const { return zoomPercent_; }
+
+  // The page at the default zoom and its layout.
+  PageLayout Render(Image& page) const;
+  SiteView View() const;
+  Screen screen() const { return screen_; }
+  const SpadesGame& game() const { return game_; }
+  SpadesGame& game() { return game_; }
+  // Tests fix the look of the page they check.
+  void SetLook(const Look& look) { look_ = look; }
+  const Look& look() const { return look_; }
+  int gamesFinished() const { return gamesFinished_; }
+  int gamesWon() const { return gamesWon_; }
+
+ private:
+  void Act(const Hotspot& hotspot, bool doubleClick);
+  void AfterGameMove();
+  void NewLook();
+
+  Options options_;
+  SpadesGame game_;
+  Screen screen_ = Screen::kTable;
+  Look look_;
+  int zoomPercent_ = 100;
+  bool seatsNotice_ = false;
+  bool noticeTab_ = false;
+  bool playAgainOffered_ = true;
+  bool lastGameWon_ = false;
+  std::uint32_t screenMs_ = 0;  // time on the current page
+  int gamesFinished_ = 0;
+  int gamesWon_ = 0;
+  int tables_ = 0;  // waiting tables opened, seeds the next one
+};
+
+}  // namespace practice
