@@ -164,13 +164,13 @@ inline std::string ExpectedStatus(const practice::SpadesGame& game,
 // snapshot and readers.
 struct PracticeScene {
   PracticeScene() {
-    SimWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Spades - Kavro";
-    spec.rect = {100, 50, 100 + practice::WindowWidthFor(practice::kPageWidth),
-                 50 + practice::WindowHeightFor(practice::kPageHeight)};
-    spec.content = &content;
-    browser = desk.CreateWindow(spec);
+    SimWindowSpec frame;
+    frame.className = "Chrome_WidgetWin_1";
+    frame.title = "Spades - Kavro";
+    frame.rect = {100, 50, 100 + practice::WindowWidthFor(practice::kPageWidth),
+                  50 + practice::WindowHeightFor(practice::kPageHeight)};
+    frame.content = &content;
+    browser = desk.CreateWindow(frame);
     SimWindowSpec page;
     page.className = "Chrome_RenderWidgetHostHWND";
     page.title = "Page";

@@ -124,7 +124,7 @@ TEST_F(CardReaderTest, UnreadableRankStillGivesTheSuitAndTheClickRectangle) {
 TEST_F(CardReaderTest, InkThatReadsAsNothingGivesWayToTheNextInk) {
   DrawHand("8S");
   const Point c = HandCorner(0);
-  // A red speck beside the black rank: red is tried first and reads no glyph.
+  // A red dot beside the black rank: red is tried first and reads no glyph.
   screen.toolkit.snapshot.FillRect({c.x + 17, c.y + 15, c.x + 18, c.y + 16}, Rgb(172, 15, 16));
   EXPECT_EQ("8", screen.ReadCardRank({c.x + 2, c.y, c.x + 20, c.y + 20}));
 }
