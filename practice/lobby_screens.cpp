@@ -25,8 +25,14 @@ void DrawLobbyScreen(const SiteView& view, Image& page, PageLayout& layout) {
   page.Fill(Rgb(216, 222, 230));
   const Point home = Plus(kHomeIconCentre, view.look.shift);
   page.FillRect(Rect{home.x - 23, 0, kPageWidth - 1, kPageHeight - 1}, kSlate);
-  DrawHomeIcon(page, home);
-  layout.templateCuts[988] = CutAround(988, home);
+  if (view.homeIconShown) {
+    DrawHomeIcon(page, home);
+    layout.templateCuts[988] = CutAround(988, home);
+  } else {
+    // Once the page has loaded, the bar shows the player's avatar instead.
+    FillDisc(page, home.x, home.y, 10, Rgb(90, 96, 112));
+    FillDisc(page, home.x, home.y - 3, 4, Rgb(200, 204, 212));
+  }
 
   const Rect cont =
       RectAt(home.x + kContinueCentre.x - 85, home.y + kContinueCentre.y - 18, 170, 36);

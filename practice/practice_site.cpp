@@ -21,6 +21,7 @@ SiteView PracticeSite::View() const {
   view.noticeTab = noticeTab_;
   view.playAgainOffered = playAgainOffered_;
   view.backToGame = gamesFinished_ % 2 == 0;
+  view.homeIconShown = screenMs_ < kLobbyIconMs;
   view.lastGameWon = lastGameWon_;
   return view;
 }
@@ -118,7 +119,7 @@ void PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {
       screenMs_ = 0;
       break;
     case Action::kResultsOk:
-      screen_ = Screen::kLobby;
+      screen_ = options_.lobbyAfterResults ? Screen::kLobby : Screen::kLoading;
       screenMs_ = 0;
       break;
     case Action::kContinue:

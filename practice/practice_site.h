@@ -16,11 +16,14 @@ class PracticeSite {
   // The game-over page's Play Again offer lapses after this long; the loading screen lasts this.
   static constexpr std::uint32_t kPlayAgainOfferMs = 20000;
   static constexpr std::uint32_t kLoadingMs = 1500;
+  // The lobby shows the home icon while it loads, then the player's avatar in its place.
+  static constexpr std::uint32_t kLobbyIconMs = 1000;
 
   struct Options {
     std::uint32_t seed = 1;
-    int zoomPercent = 100;  // the zoom the browser starts at
-    bool varyLook = true;   // each game drawn with its own small variations
+    int zoomPercent = 100;          // the zoom the browser starts at
+    bool varyLook = true;           // each game drawn with its own small variations
+    bool lobbyAfterResults = true;  // the results page's OK leads to the lobby, else to loading
   };
 
   explicit PracticeSite(const Options& options);

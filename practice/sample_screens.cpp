@@ -39,6 +39,7 @@ SiteView SampleScreen::View() const {
   view.noticeTab = noticeTab;
   view.playAgainOffered = playAgainOffered;
   view.backToGame = backToGame;
+  view.homeIconShown = homeIconShown;
   view.lastGameWon = lastGameWon;
   return view;
 }
@@ -114,10 +115,14 @@ std::vector<SampleScreen> SampleScreens() {
   lapsed.playAgainOffered = false;
   out.push_back(lapsed);
 
-  AddBothRenderings(out, Sample("lobby-continue-game", SpadesGame(1), Screen::kLobby));
-  SampleScreen back = Sample("lobby-back-to-game", SpadesGame(1), Screen::kLobby);
-  back.backToGame = true;
-  AddBothRenderings(out, back);
+  SampleScreen lobby = Sample("lobby-loading", SpadesGame(1), Screen::kLobby);
+  out.push_back(lobby);
+  lobby.homeIconShown = false;
+  lobby.name = "lobby-continue-game";
+  AddBothRenderings(out, lobby);
+  lobby.backToGame = true;
+  lobby.name = "lobby-back-to-game";
+  AddBothRenderings(out, lobby);
   out.push_back(Sample("loading", SpadesGame(1), Screen::kLoading));
   return out;
 }

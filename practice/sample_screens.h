@@ -20,6 +20,7 @@ struct SampleScreen {
   bool noticeTab = false;
   bool playAgainOffered = true;
   bool backToGame = false;
+  bool homeIconShown = true;
   bool lastGameWon = false;
 
   SiteView View() const;

@@ -83,6 +83,8 @@ Point Plus(Point a, Point b) {
 
 void DrawOrnament(Image& page, Point c, bool lightKnob) {
   const int h = kOrnamentSize / 2;
+  // A dark outline keeps the ornament from matching a pixel or two off its place.
+  page.FillRect(Rect{c.x - h - 2, c.y - h - 2, c.x + h + 2, c.y + h + 2}, Rgb(36, 26, 18));
   page.FillRect(Rect{c.x - h, c.y - h, c.x + h, c.y + h}, kOrnamentGround);
   // Dotted dark corners.
   const Colour dot = Rgb(58, 50, 40);

@@ -26,7 +26,7 @@ TextStyle StartCaption() {
   return Style(1.0f, 1.0f, 0, 1, Rgb(153, 204, 204));
 }
 TextStyle PlayAgainCaption() {
-  return Style(1.4f, 1.4f, 0, 2, kGreyInk);
+  return Style(1.6f, 1.8f, 1, 1, kGreyInk);
 }
 TextStyle PassCaption(bool alt) {
   return alt ? Style(1.6f, 1.45f, 0, 2, kLightInk) : Style(1.6f, 1.6f, 0, 2, kLightInk);
@@ -41,7 +41,7 @@ TextStyle OfferNilCaption(bool alt) {
   return Style(1.6f, 1.6f, alt ? 1 : 0, 2, kNilInk);
 }
 TextStyle HandOkCaption(bool alt) {
-  return Style(1.6f, 2.0f, alt ? 1 : 0, 2, kLightInk);
+  return alt ? Style(1.3f, 1.6f, 1, 3, kLightInk) : Style(1.6f, 2.0f, 0, 2, kLightInk);
 }
 TextStyle ResultsOkCaption() {
   return Style(1.6f, 1.5f, 0, 2, kLightInk);
@@ -59,10 +59,10 @@ TextStyle ContinueGameCaption(bool alt) {
   return alt ? Style(1.7f, 1.2f, 0, 2, kWhite) : Style(1.6f, 1.4f, 0, 2, kWhite);
 }
 TextStyle BidCaption() {
-  return Style(1.8f, 1.8f, 0, 2, kNilInk);
+  return Style(1.8f, 1.8f, 2, 2, kNilInk);
 }
 TextStyle MarkerCaption() {
-  return Style(1.6f, 1.4f, 0, 2, kGreyInk);
+  return Style(1.6f, 1.4f, 1, 2, kGreyInk);
 }
 
 Rect DrawButton(Image& page, Rect rect, Colour face, Colour rim, std::string_view caption,
