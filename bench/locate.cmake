@@ -1,0 +1,1 @@
+corvane_benchmark(locate corvane_screen corvane_sim)

@@ -1,0 +1,207 @@
+#include "screen/game_screen.h"
+#include "screen/toolkit/utilities.h"
+
+namespace {
+
+// The display's deck picture, in the main window's client coordinates: 13 cells of 11 x 26
+// pixels per suit row.
+constexpr int kDeckCellLeft = 8;
+constexpr int kDeckCellTop = 17;
+constexpr int kDeckCellWidth = 11;
+constexpr int kDeckCellHeight = 26;
+constexpr Rect kResetBox = {164, 135, 218, 174};
+
+bool InDeckCell(int cell, int x, int y) {
+  const int left = kDeckCellWidth * (cell % 13) + kDeckCellLeft;
+  const int top = kDeckCellHeight * (cell / 13) + kDeckCellTop;
+  return PointInRect(left, top, left + kDeckCellWidth - 1, top + kDeckCellHeight - 1, x, y);
+}
+
+void ClearTags(CCard& card) {
+  card.tag1 = 0;
+  card.tag3 = 0;
+  card.tag2 = 0;
+}
+
+// Steps the colour tag none, tag1, tag2, tag3, none; a card with two tags (the exchange adds
+// tag2 to a tagged card) stays as it is.
+void StepTag(CCard& card) {
+  const int tags = (card.tag1 != 0) + (card.tag2 != 0) + (card.tag3 != 0);
+  if (tags == 0) {
+    card.tag1 = 1;
+  } else if (tags > 1) {
+    return;
+  } else if (card.tag1) {
+    card.tag1 = 0;
+    card.tag2 = 1;
+  } else if (card.tag2) {
+    card.tag2 = 0;
+    card.tag3 = 1;
+  } else {
+    card.tag3 = 0;
+  }
+}
+
+}  // namespace
+
+int GameScreen::CountHandCards(const std::array<CCard, kHandSize>& cards) {
+  int known = 0;
+  for (const auto& card : cards) known += card.IsKnown() ? 1 : 0;
+  return known;
+}
+
+bool GameScreen::ContainsCard(const std::array<CCard, kHandSize>& cards, const CCard& card) {
+  for (const auto& other : cards) {
+    if (other.SameCard(card)) return true;
+  }
+  return false;
+}
+
+void GameScreen::InitDeck() {
+  for (int i = 0; i < kDeckSize; ++i) {
+    CCard& card = state_.deckCards[i];
+    card.rank = CCard::RankChar(14 - i % 13);
+    card.suit = kDeckSuits[i / 13];
+    card.playable = 0;
+  }
+}
+
+void GameScreen::RemoveTrickCardsFromDeck() {
+  for (auto& deckCard : state_.deckCards) {
+    for (const auto& trickCard : state_.trickCards) {
+      if (deckCard.SameCard(trickCard)) deckCard.Clear();
+    }
+  }
+}
+
+void GameScreen::RemoveHandCardsFromDeck() {
+  for (auto& deckCard : state_.deckCards) {
+    if (ContainsCard(state_.handCards, deckCard)) deckCard.Clear();
+  }
+}
+
+void GameScreen::ClearUnreadCards() {
+  auto clearHalfRead = [](CCard& card) {
+    if (!card.IsKnown() && !card.IsUnknown()) card.Clear();
+  };
+  for (auto& card : state_.trickCards) clearHalfRead(card);
+  for (auto& card : state_.handCards) clearHalfRead(card);
+}
+
+void GameScreen::DetectNewHand() {
+  const int known = CountHandCards(state_.handCards);
+  if (shortHandSeen && known == kHandSize) {
+    ClearHandReceived();
+    for (auto& card : state_.exchangeCards) card.Clear();
+    shortHandSeen = false;
+  } else if (known != 0 && known < kHandSize) {
+    shortHandSeen = true;
+  }
+}
+
+void GameScreen::TrackHandExchange() {
+  auto& hand = state_.handCards;
+  auto& exchange = state_.exchangeCards;
+  // The hand was read afresh, so the received marks go back on at every reading.
+  if (!exchange[0].IsUnknown() || !exchange[1].IsUnknown()) {
+    ClearHandReceived();
+    for (auto& card : hand) {
+      for (int e = 0; e < exchangeCount; ++e) {
+        if (card.SameCard(exchange[e])) card.received = 1;
+      }
+    }
+  }
+  if (CountHandCards(hand) < kHandSize) return;
+
+  int gone = 0;
+  for (const auto& card : previousHand) {
+    if (!card.IsUnknown() && !ContainsCard(hand, card)) ++gone;
+  }
+  // Exactly the passed cards left the full hand since the last full hand: an exchange.
+  if (gone == exchangeCount) {
+    for (int i = 0; i < kHandSize; ++i) {
+      if (!ContainsCard(hand, previousHand[i])) {
+        for (auto& deckCard : state_.deckCards) {
+          if (deckCard.SameCard(previousHand[i])) deckCard.tag2 = 1;
+        }
+      }
+      if (!ContainsCard(previousHand, hand[i])) {
+        for (int e = 0; e < exchangeCount; ++e) {
+          if (exchange[e].IsUnknown()) {
+            exchange[e] = hand[i];
+            break;
+          }
+        }
+      }
+    }
+  }
+  previousHand = hand;
+}
+
+void GameScreen::ClearDeckMarks() {
+  for (auto& card : state_.deckCards) ClearTags(card);
+}
+
+void GameScreen::ResetVoidSuits() {
+  for (auto& seat : state_.voidSuits) seat.fill('.');
+}
+
+void GameScreen::ClearLastTricks() {
+  for (auto& card : state_.lastTrick) card.Clear();
+  for (auto& card : state_.lastTrickShown) card.Clear();
+}
+
+void GameScreen::ResetTricksWon() {
+  state_.tricksWon.fill(0);
+}
+
+void GameScreen::ClearPlayedCards() {
+  for (auto& seat : state_.playedCards) {
+    for (auto& card : seat) card.Clear();
+  }
+}
+
+void GameScreen::ClearHandReceived() {
+  for (auto& card : state_.handCards) card.received = 0;
+}
+
+void GameScreen::ToggleDeckCard(int x, int y, bool mark) {
+  if (flags_.sharedViewMode == 2) return;
+  for (int cell = 0; cell < kDeckSize; ++cell) {
+    if (!InDeckCell(cell, x, y)) continue;
+    const int row = cell / 13;
+    CCard* card = &state_.deckCards[cell];
+    if (settings_.Collapse) {
+      // The collapsed picture packs each suit's remaining cards to the left.
+      card = nullptr;
+      int remaining = cell % 13;
+      for (int i = 13 * row; i < 13 * row + 13; ++i) {
+        if (state_.deckCards[i].IsUnknown()) continue;
+        if (remaining-- == 0) {
+          card = &state_.deckCards[i];
+          break;
+        }
+      }
+      if (!card) continue;
+    }
+    if (mark) {
+      StepTag(*card);
+    } else {
+      ClearTags(*card);
+    }
+  }
+}
+
+void GameScreen::ResetOnDialogClick(int x, int y) {
+  if (!PointInRect(kResetBox.left, kResetBox.top, kResetBox.right, kResetBox.bottom, x, y)) {
+    return;
+  }
+  InitDeck();
+  ClearDeckMarks();
+  ResetVoidSuits();
+  ClearLastTricks();
+  ResetTricksWon();
+  ClearPlayedCards();
+  ClearHandReceived();
+  for (auto& card : state_.exchangeCards) card.Clear();
+}
