@@ -9,7 +9,7 @@ Image::Image(int width, int height, Colour fill) {
   height_ = height;
   stride_ = StrideFor(width);
   bits_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height), 0);
-  Fill(fill);
+  if (fill != 0) Fill(fill);  // the buffer starts black already
 }
 
 void Image::Fill(Colour c) {
@@ -21,8 +21,12 @@ void Image::FillRect(Rect r, Colour c) {
   const int top = std::max(r.top, 0);
   const int right = std::min(r.right, width_ - 1);
   const int bottom = std::min(r.bottom, height_ - 1);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) SetPixel(x, y, c);
+  if (left > right || top > bottom) return;
+  // Paint the first row pixel by pixel, then copy it to the others.
+  for (int x = left; x <= right; ++x) SetPixel(x, top, c);
+  const std::size_t bytes = static_cast<std::size_t>(3 * (right - left + 1));
+  for (int y = top + 1; y <= bottom; ++y)
+    std::memcpy(Row(y) + 3 * left, Row(top) + 3 * left, bytes);
 }
 
 void Image::Blit(const Image& src, int x, int y) {
