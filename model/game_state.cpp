@@ -6,9 +6,10 @@ GameState::GameState() {
 
 void GameState::RebuildDeck() {
   for (int i = 0; i < kDeckSize; ++i) {
-    deckCards[i].Clear();
-    deckCards[i].rank = CCard::RankChar(14 - i % 13);
-    deckCards[i].suit = kDeckSuits[i / 13];
+    CCard& card = deckCards[i];
+    card.rank = CCard::RankChar(14 - i % 13);
+    card.suit = kDeckSuits[i / 13];
+    card.playable = 0;
   }
 }
 

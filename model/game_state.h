@@ -21,7 +21,7 @@ constexpr char kVoidSuitOrder[4] = {'S', 'H', 'D', 'C'};
 struct GameState {
   GameState();
 
-  // Lays out the full deck in its fixed order (tags are left on their slots).
+  // Lays out the full deck in its fixed order; every flag but `playable` stays on its slot.
   void RebuildDeck();
   // The per-deal record that a new deal resets (the deck itself is the caller's).
   void ResetDealRecord();

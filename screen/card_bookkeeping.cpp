@@ -58,12 +58,7 @@ bool GameScreen::ContainsCard(const std::array<CCard, kHandSize>& cards, const C
 }
 
 void GameScreen::InitDeck() {
-  for (int i = 0; i < kDeckSize; ++i) {
-    CCard& card = state_.deckCards[i];
-    card.rank = CCard::RankChar(14 - i % 13);
-    card.suit = kDeckSuits[i / 13];
-    card.playable = 0;
-  }
+  state_.RebuildDeck();
 }
 
 void GameScreen::RemoveTrickCardsFromDeck() {
