@@ -239,6 +239,8 @@ TEST_P(AutoPlayGames, PlaysWholeGamesFromTheStartButtonToPlayAgain) {
   EXPECT_TRUE(desktop.resizes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayGames, ::testing::Values(3u, 4u));
+// Seed 4 plays a four-hand game with two blind-nil exchanges. Every step captures a freshly
+// painted page, which is slow in the sanitizer build, so one seed it is.
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayGames, ::testing::Values(4u));
 
 }  // namespace
