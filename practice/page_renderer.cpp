@@ -7,7 +7,9 @@
 namespace practice {
 
 PageLayout RenderPage(const SiteView& view, Image& page) {
-  page = Image(kPageWidth, kPageHeight);
+  if (page.Width() != kPageWidth || page.Height() != kPageHeight) {
+    page = Image(kPageWidth, kPageHeight);
+  }
   PageLayout layout;
   switch (view.screen) {
     case Screen::kTable:

@@ -31,6 +31,7 @@ PageLayout PracticeSite::Render(Image& page) const {
 }
 
 void PracticeSite::Advance(std::uint32_t ms) {
+  clickLayout_.reset();
   screenMs_ += ms;
   if (screen_ == Screen::kTable) {
     game_.Advance(ms);
@@ -58,76 +59,67 @@ void PracticeSite::AfterGameMove() {
 }
 
 void PracticeSite::Click(Point pagePoint, bool doubleClick) {
-  Image page;
-  const PageLayout layout = Render(page);
-  if (const Hotspot* hotspot = HotspotAt(layout, pagePoint)) Act(*hotspot, doubleClick);
+  if (!clickLayout_) clickLayout_ = Render(scratch_);
+  const Hotspot* hotspot = HotspotAt(*clickLayout_, pagePoint);
+  if (hotspot != nullptr && Act(*hotspot, doubleClick)) clickLayout_.reset();
 }
 
-void PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {
+bool PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {
   switch (hotspot.action) {
     case Action::kStart:
-      if (game_.Start()) {
-        seatsNotice_ = false;
-        noticeTab_ = true;
-      }
-      break;
+      if (!game_.Start()) return false;
+      seatsNotice_ = false;
+      noticeTab_ = true;
+      return true;
     case Action::kFillSeats:
       seatsNotice_ = game_.FillSeats();
-      break;
+      return seatsNotice_;
     case Action::kSeatsOk:
       seatsNotice_ = false;
-      break;
+      return true;
     case Action::kNotice:
       noticeTab_ = false;
-      break;
+      return true;
     case Action::kConfirm:
-      game_.Confirm();
-      break;
+      return game_.Confirm();
     case Action::kBlindNil:
-      game_.BidBlindNil();
-      break;
+      return game_.BidBlindNil();
     case Action::kBid:
-      game_.PlaceBid(hotspot.arg);
-      break;
+      return game_.PlaceBid(hotspot.arg);
     case Action::kHandCard:
-      if (!doubleClick) break;
-      if (game_.phase() == Phase::kExchange) {
-        game_.PickPassCard(hotspot.arg);
-      } else {
-        game_.Play(hotspot.arg);
-      }
-      break;
+      if (!doubleClick) return false;
+      return game_.phase() == Phase::kExchange ? game_.PickPassCard(hotspot.arg)
+                                               : game_.Play(hotspot.arg);
     case Action::kPass:
-      game_.Pass();
-      break;
+      return game_.Pass();
     case Action::kHandScoreOk:
-      game_.CloseHandScore();
+      if (!game_.CloseHandScore()) return false;
       AfterGameMove();
-      break;
+      return true;
     case Action::kPlayAgain:
-      if (game_.PlayAgain()) {
-        NewLook();
-        noticeTab_ = true;
-        playAgainOffered_ = true;
-        screen_ = Screen::kTable;
-        screenMs_ = 0;
-      }
-      break;
+      if (!game_.PlayAgain()) return false;
+      NewLook();
+      noticeTab_ = true;
+      playAgainOffered_ = true;
+      screen_ = Screen::kTable;
+      screenMs_ = 0;
+      return true;
     case Action::kGameOverOk:
       screen_ = Screen::kResults;
       playAgainOffered_ = true;
       screenMs_ = 0;
-      break;
+      return true;
     case Action::kResultsOk:
       screen_ = options_.lobbyAfterResults ? Screen::kLobby : Screen::kLoading;
       screenMs_ = 0;
-      break;
+      return true;
     case Action::kContinue:
     case Action::kContinueGame:
       screen_ = Screen::kLoading;
       screenMs_ = 0;
-      break;
+      return true;
   }
+  return false;
 }
 
 }  // namespace practice

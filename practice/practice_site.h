@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/image.h"
 #include "practice/page_renderer.h"
@@ -40,15 +41,23 @@ class PracticeSite {
   SiteView View() const;
   Screen screen() const { return screen_; }
   const SpadesGame& game() const { return game_; }
-  SpadesGame& game() { return game_; }
+  // Tests that move the game directly; what a click hits is worked out afresh.
+  SpadesGame& game() {
+    clickLayout_.reset();
+    return game_;
+  }
   // Tests fix the look of the page they check.
-  void SetLook(const Look& look) { look_ = look; }
+  void SetLook(const Look& look) {
+    look_ = look;
+    clickLayout_.reset();
+  }
   const Look& look() const { return look_; }
   int gamesFinished() const { return gamesFinished_; }
   int gamesWon() const { return gamesWon_; }
 
  private:
-  void Act(const Hotspot& hotspot, bool doubleClick);
+  // Answers whether the click changed anything.
+  bool Act(const Hotspot& hotspot, bool doubleClick);
   void AfterGameMove();
   void NewLook();
 
@@ -65,6 +74,9 @@ class PracticeSite {
   int gamesFinished_ = 0;
   int gamesWon_ = 0;
   int tables_ = 0;  // waiting tables opened, seeds the next one
+  // The layout of the page as last drawn for a click, until something changes.
+  std::optional<PageLayout> clickLayout_;
+  Image scratch_;
 };
 
 }  // namespace practice

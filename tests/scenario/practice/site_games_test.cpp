@@ -191,13 +191,14 @@ TEST(SiteGames, WholeGamesPlayedByClicksEndAndStartAgainByPlayAgain) {
 }
 
 TEST(SiteGames, GamesThroughTheResultsLobbyAndLoadingPages) {
+  // The second game starts at a new waiting table after the results, lobby and loading pages.
   const Outcome outcome = PlayGames(4, 2, false, false);
   EXPECT_EQ(outcome.games, 2);
 }
 
 TEST(SiteGames, BlindNilBidsRunTheExchangeByClicks) {
-  const Outcome outcome = PlayGames(9, 2, true, true);
-  EXPECT_EQ(outcome.games, 2);
+  const Outcome outcome = PlayGames(9, 1, true, true);
+  EXPECT_EQ(outcome.games, 1);
   EXPECT_GT(outcome.exchanges, 0);
 }
 

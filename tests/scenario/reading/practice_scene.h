@@ -116,24 +116,13 @@ inline void ExpectCardsRead(const practice::SpadesGame& game, const GameState& s
   }
 }
 
-// Two places where the practice site's art does not yet look like the game site's: its nil
-// marker's zero touches itself only at the corners, so it counts as two marks (and a nil bid
-// reads as not avoiding tricks), and its "3" bid button's template also fits the "8" button
-// (so a panel from 4 up reads as starting at 3). Readings of those two are left unchecked.
-constexpr bool kNilMarkerIsTwoMarks = true;
-constexpr bool kThreeTemplateFitsEight = true;
-
 // The bid values and avoidTricksMode after a full reading of the card table.
 inline void ExpectBidValuesRead(const practice::SpadesGame& game, const GameState& state) {
-  const bool nilBid = game.bids()[practice::kUserSeat].tricks == 0;
-  if (!(nilBid && kNilMarkerIsTwoMarks)) {
-    EXPECT_EQ(nilBid, state.avoidTricksMode);
-  }
+  // The marker area shows the bid; nil is the one bid that reads as avoiding tricks.
+  EXPECT_EQ(game.bids()[practice::kUserSeat].tricks == 0, state.avoidTricksMode);
   if (game.UserToBid()) {
     EXPECT_EQ(game.UserNilOffered(), state.nilButtonSeen);
-    if (!(game.UserLowestBid() == 4 && kThreeTemplateFitsEight)) {
-      EXPECT_EQ(std::min(game.UserLowestBid(), 4), state.firstBidNumber);
-    }
+    EXPECT_EQ(game.UserLowestBid(), state.firstBidNumber);
   }
 }
 

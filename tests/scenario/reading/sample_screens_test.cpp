@@ -15,6 +15,14 @@ TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
     PracticeScene scene;
     scene.settings.always_blind_nil = blindNilSetting;
     scene.flags.playHintActive = true;
+    // The lobby shows its home icon while it loads; once the icon has gone, the page is known
+    // only by where the icon was.
+    if (sample.screen == practice::Screen::kLobby && !sample.homeIconShown) {
+      practice::SampleScreen loading = sample;
+      loading.homeIconShown = true;
+      const practice::SiteView loadingView = loading.View();
+      for (int pass = 0; pass < 2; ++pass) scene.Read(loadingView);
+    }
     const practice::SiteView view = sample.View();
     std::string status;
     // A few passes: the page area is found by the pass after the one that saw the home icon.
@@ -23,6 +31,9 @@ TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
     const int mode = scene.screen.layoutMode;
     if (sample.screen == practice::Screen::kTable) {
       EXPECT_EQ(3, mode);
+    }
+    if (sample.screen == practice::Screen::kLobby && !sample.homeIconShown) {
+      EXPECT_EQ(6, mode);
     }
     EXPECT_EQ(ExpectedStatus(sample.game, scene.content.layout, mode, blindNilSetting), status)
         << "layout mode " << mode;
