@@ -19,6 +19,7 @@ void DrawBrowserWindow(Image& window, const Image& page, const std::string& titl
   window.FillRect(Rect{0, kFrameTop - 1, w - 1, kFrameTop - 1}, Rgb(200, 204, 208));
   // The page area shows as much of the page as fits; beyond the page it is white.
   const Rect area{kFrameLeft, kFrameTop, w - kFrameRight - 1, h - kFrameBottom - 1};
+  if (area.right < area.left || area.bottom < area.top) return;  // too small to show a page
   window.FillRect(area, Rgb(255, 255, 255));
   Image visible(area.right - area.left + 1, area.bottom - area.top + 1, Rgb(255, 255, 255));
   visible.Blit(page, 0, 0);

@@ -1,9 +1,13 @@
 #include "practice/practice_site.h"
 
+#include <algorithm>
+
 namespace practice {
 
 PracticeSite::PracticeSite(const Options& options)
-    : options_(options), game_(options.seed), zoomPercent_(options.zoomPercent) {
+    : options_(options),
+      game_(options.seed),
+      zoomPercent_(std::clamp(options.zoomPercent, 25, 500)) {
   NewLook();
 }
 

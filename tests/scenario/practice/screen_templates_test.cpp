@@ -157,4 +157,17 @@ TEST_F(ScreenTemplates, TheSecondRenderingsAreNotTheFirstOnes) {
   EXPECT_EQ(checked.size(), second.size());
 }
 
+TEST_F(ScreenTemplates, TheCommittedTemplatesAreTheCutsOfTheseScreens) {
+  for (const SampleScreen& sample : samples) {
+    Image page;
+    const PageLayout layout = RenderPage(sample.View(), page);
+    for (const auto& [id, rect] : layout.templateCuts) {
+      const Image templ = reader.desktop.LoadBitmap(id);
+      Image cut(rect.right - rect.left + 1, rect.bottom - rect.top + 1);
+      cut.Blit(page, -rect.left, -rect.top);
+      EXPECT_TRUE(cut == templ) << id << " on " << sample.name << ": run tools/cut_templates";
+    }
+  }
+}
+
 }  // namespace

@@ -148,4 +148,16 @@ TEST_F(SimBrowserTest, ResizingTheWindowResizesThePageArea) {
   EXPECT_EQ(area.bottom - area.top, 600);
 }
 
+TEST_F(SimBrowserTest, ATinyWindowOrAnOddZoomStillPaintsAndTakesClicks) {
+  SimBrowserOptions options;
+  options.site.zoomPercent = 0;
+  browser = OpenSimBrowser(desktop, options);
+  EXPECT_EQ(browser->site->zoomPercent(), 25);
+  desktop.ResizeWindow(browser->window, 6, 5);
+  EXPECT_EQ(WindowPicture().Width(), 6);
+  Press(Point{-3, -70});
+  Press(Point{2000, 2000});
+  EXPECT_EQ(browser->site->game().phase(), Phase::kWaiting);
+}
+
 }  // namespace
