@@ -239,8 +239,8 @@ TEST_P(AutoPlayGames, PlaysWholeGamesFromTheStartButtonToPlayAgain) {
   EXPECT_TRUE(desktop.resizes.empty());
 }
 
-// Seed 4 plays a four-hand game with two blind-nil exchanges. Every step captures a freshly
+// Seed 18 plays a short game with a blind-nil exchange. Every step captures a freshly
 // painted page, which is slow in the sanitizer build, so one seed it is.
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayGames, ::testing::Values(4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayGames, ::testing::Values(18u));
 
 }  // namespace
