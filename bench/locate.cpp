@@ -106,4 +106,26 @@ void BM_SnapshotOnly(benchmark::State& st) {
 }
 BENCHMARK(BM_SnapshotOnly)->Unit(benchmark::kMicrosecond);
 
+// The searches of a cold pass alone, on the snapshot already taken: the home icon's strip and the
+// six anchor templates over the top-left quarter, up to the card-table hit.
+void BM_ColdSearchesOnly(benchmark::State& st) {
+  BenchScene scene;
+  scene.screen.LocateTable();
+  ScreenToolkit& toolkit = scene.screen.toolkit;
+  const WindowHandle window = scene.screen.window;
+  const Rect quarter{0, 0, 435, 345};
+  for (auto _ : st) {
+    Point hit;
+    toolkit.tolerance = 45;
+    toolkit.FindResourceInWindowFuzzy(window, 988, hit, Rect{810, 70, 870, 375}, 15);
+    toolkit.tolerance = 25;
+    toolkit.FindResourceInWindowFuzzy(window, 288, hit, quarter, 10);
+    toolkit.tolerance = 35;
+    toolkit.FindResourceInWindowFuzzy(window, 283, hit, quarter, 15);
+    benchmark::DoNotOptimize(toolkit.FindResourceInWindowFuzzy(window, 157, hit, quarter, 10));
+    toolkit.tolerance = 0;
+  }
+}
+BENCHMARK(BM_ColdSearchesOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
