@@ -39,6 +39,14 @@ inline const Reader kEndReaders[] = {
 inline const Reader kLobbyReaders[] = {{36, {987, 986}, 55, 20},
                                        {37, {991, 992, 989, 990}, 55, 20}};
 
+// The readers that a reading of the layout mode runs; none in modes 4 and 5.
+inline std::vector<Reader> ReadersOfMode(int mode) {
+  if (mode == 3) return {std::begin(kTableReaders), std::end(kTableReaders)};
+  if (mode == 1 || mode == 2) return {std::begin(kEndReaders), std::end(kEndReaders)};
+  if (mode == 6) return {std::begin(kLobbyReaders), std::end(kLobbyReaders)};
+  return {};
+}
+
 inline Rect Offset(Point a, int l, int t, int r, int b) {
   return Rect{a.x + l, a.y + t, a.x + r, a.y + b};
 }

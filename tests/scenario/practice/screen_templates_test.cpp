@@ -82,10 +82,7 @@ TEST_F(ScreenTemplates, ElementsAreFoundInTheirRegionsOnlyWhereTheyShow) {
   for (const SampleScreen& sample : samples) {
     SCOPED_TRACE(sample.name);
     const int mode = ExpectedMode(sample);
-    std::vector<Reader> readers;
-    if (mode == 3) readers.assign(std::begin(kTableReaders), std::end(kTableReaders));
-    if (mode == 1 || mode == 2) readers.assign(std::begin(kEndReaders), std::end(kEndReaders));
-    if (mode == 6) readers.assign(std::begin(kLobbyReaders), std::end(kLobbyReaders));
+    const std::vector<Reader> readers = ReadersOfMode(mode);
     const Point a = FoundAnchor(sample);
     const PageLayout layout = reader.Show(sample.View());
     for (const Reader& r : readers) {
