@@ -17,10 +17,17 @@ function(corvane_library target)
 endfunction()
 
 # corvane_test_folder(<target> <libraries>...)
-# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a ctest test.
+# One GoogleTest executable of every .cpp in the calling folder. Natively each test case becomes a
+# ctest test; in the Windows build the executable is one ctest test run under wine (one wine
+# process costs most of a second to start).
 function(corvane_test_folder target)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  if(WIN32)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS wine)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

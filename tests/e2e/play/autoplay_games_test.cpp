@@ -53,8 +53,10 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
   AutoPlayGames() {
     // Every capture paints the whole page afresh; keeping freed pictures' memory in the process
     // spares the page faults of mapping it again each time.
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
     // Windows that must not be taken for the game: a taskbar, a small browser pop-up and a
     // minimised browser, a large window of a skipped class, another browser behind the game's.
     AddWindow("Shell_TrayWnd", "", {0, 1040, 1920, 1080});
@@ -86,7 +88,9 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
     return desktop.CreateWindow(spec);
   }
 
-  const practice::SpadesGame& game() const { return browser->site->game(); }
+  const practice::SpadesGame& game() const {
+    return browser->site->game();
+  }
 
   // Monitor ticks with auto-play off, until the table is located at the browser's normal zoom.
   void MonitorUntilLocated() {

@@ -1,0 +1,30 @@
+# corvane_resource_script(<out_var>)
+# Writes the program's one resource script into the build folder: every res/bitmaps/<id>.bmp as
+# BITMAP <id>, every res/*.rc (dialogs, menus, icons, the manifest) included after them. The
+# files own their parts, so parallel work never fights over one script. <out_var> receives the
+# script's path; give it to add_executable.
+function(corvane_resource_script out_var)
+  set(res ${CMAKE_SOURCE_DIR}/res)
+  file(GLOB bitmaps CONFIGURE_DEPENDS ${res}/bitmaps/*.bmp)
+  file(GLOB scripts CONFIGURE_DEPENDS ${res}/*.rc)
+  list(SORT bitmaps)
+  list(SORT scripts)
+  set(text "// Generated from res/; do not edit.\n#include <windows.h>\n#include <commctrl.h>\n")
+  string(APPEND text "#include \"${res}/resource_ids.h\"\n\n")
+  foreach(file IN LISTS bitmaps)
+    get_filename_component(name ${file} NAME_WE)
+    if(name MATCHES "^[0-9]+$")
+      math(EXPR id "${name}")
+      string(APPEND text "${id} BITMAP \"${file}\"\n")
+    endif()
+  endforeach()
+  foreach(file IN LISTS scripts)
+    string(APPEND text "#include \"${file}\"\n")
+  endforeach()
+  set(out ${CMAKE_BINARY_DIR}/res/corvane.rc)
+  file(CONFIGURE OUTPUT ${out} CONTENT "${text}" @ONLY)
+  # windres does not report what it reads.
+  file(GLOB_RECURSE deps CONFIGURE_DEPENDS ${res}/*)
+  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${deps}")
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()
