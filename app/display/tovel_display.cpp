@@ -197,17 +197,13 @@ void TovelDisplay::DrawTableButtons(DrawingSurface& surface) const {
   };
   int chosen = -1;
   int slot = kNoPicture;
-  if (StatusShows(13)) {
-    chosen = 13, slot = kStartSlot;
-  } else if (StatusShows(24) && settings_.Robot) {
-    chosen = 24, slot = kStartGameSlot;
-  } else {
-    for (Row row :
-         {Row{16, kPassSlot}, Row{41, kBidSlot}, Row{40, kGoldOkSlot}, Row{14, kPlaySlot}}) {
-      if (!StatusShows(row.position)) continue;
-      chosen = row.position, slot = row.slot;
-      break;
-    }
+  for (Row row : {Row{13, kStartSlot}, Row{24, kStartGameSlot}, Row{16, kPassSlot},
+                  Row{41, kBidSlot}, Row{40, kGoldOkSlot}, Row{14, kPlaySlot}}) {
+    // Start Game stands for seating computer players, which only the Robot setting asks for.
+    if (!StatusShows(row.position) || (row.position == 24 && !settings_.Robot)) continue;
+    chosen = row.position;
+    slot = row.slot;
+    break;
   }
   if (chosen >= 0) DrawPicture(surface, slot, positions[static_cast<std::size_t>(chosen)]);
 }

@@ -12,6 +12,10 @@ constexpr Colour kClear = Rgb(255, 255, 255);
 constexpr Colour kShowWhite = Rgb(254, 254, 254);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 
+// The whole picture as an inclusive rectangle.
+inline Rect Whole(const Image& image) {
+  return Rect{0, 0, image.Width() - 1, image.Height() - 1};
+}
 // A picture of the size, all transparent.
 Image Blank(int width, int height);
 // Paints '#' cells of the rows (top-left at (x, y)) in the colour; '.' leaves the pixel.

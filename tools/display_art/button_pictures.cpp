@@ -14,10 +14,6 @@ constexpr Colour kRedRim = Rgb(70, 12, 10);
 constexpr Colour kRedTop = Rgb(196, 52, 42);
 constexpr Colour kLightInk = Rgb(223, 217, 206);
 
-Rect Whole(const Image& image) {
-  return Rect{0, 0, image.Width() - 1, image.Height() - 1};
-}
-
 Image RedButton(int width, int height, std::string_view caption) {
   Image image = Blank(width, height);
   Button(image, Whole(image), 3, kRedRim, kRedTop, practice::kButtonRed);

@@ -13,10 +13,6 @@ constexpr Colour kPanelEdge = Rgb(116, 124, 136);
 constexpr Colour kPanelShade = Rgb(196, 200, 207);
 constexpr Colour kLettering = Rgb(150, 156, 166);
 
-Rect Whole(const Image& image) {
-  return Rect{0, 0, image.Width() - 1, image.Height() - 1};
-}
-
 // A grey panel: rounded edge, a slightly darker lower half so it reads as a surface.
 Image Panel(int width, int height) {
   Image image = Blank(width, height);
