@@ -47,7 +47,7 @@ TEST_F(StartUp, SettingsComeBeforeAlwaysOnTopAndTheSound) {
   };
   const Case cases[] = {
       {true, true, "Norlith.wav", "\\Norlith.wav", true},
-      {false, true, "sounds\\\\bell.wav", "\\sounds\\bell.wav", true},
+      {false, true, "sounds\\bell.wav", "\\sounds\\bell.wav", true},
       {false, true, "D:\\Sounds\\bell.wav", "D:\\Sounds\\bell.wav", false},
       {false, true, "", "", false},
       {true, false, "Norlith.wav", "", false},
