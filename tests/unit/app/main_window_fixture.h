@@ -1,10 +1,9 @@
 #pragma once
 
 // The real main window on the simulated desktop, with every port recorded.
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,8 +56,11 @@ class FileSettings : public SettingsSource {
 
  private:
   static std::string MakeFolder() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/corvane-app-XXXXXX";
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    std::random_device random;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-app-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    return folder.generic_string();
   }
   static std::string Backslashed(std::string path) {
     for (char& c : path)
