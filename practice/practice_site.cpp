@@ -4,6 +4,13 @@
 
 namespace practice {
 
+// Out of line: inlined into callers, GCC 12 takes the reset of the cached layout for a read of
+// uninitialised memory.
+SpadesGame& PracticeSite::game() {
+  clickLayout_.reset();
+  return game_;
+}
+
 PracticeSite::PracticeSite(const Options& options)
     : options_(options),
       game_(options.seed),

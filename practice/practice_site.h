@@ -56,10 +56,7 @@ class PracticeSite {
   Screen screen() const { return screen_; }
   const SpadesGame& game() const { return game_; }
   // Tests that move the game directly; what a click hits is worked out afresh.
-  SpadesGame& game() {
-    clickLayout_.reset();
-    return game_;
-  }
+  SpadesGame& game();
   // Tests fix the look of the page they check.
   void SetLook(const Look& look) {
     look_ = look;
