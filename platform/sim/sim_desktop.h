@@ -54,6 +54,7 @@ class SimDesktop : public WindowSystem,
                    public Clock,
                    public Resources {
  public:
+  // The primary screen's size.
   SimDesktop(int screenWidth = 1920, int screenHeight = 1080);
   ~SimDesktop() override;
 
@@ -70,6 +71,10 @@ class SimDesktop : public WindowSystem,
   void MoveWindow(WindowHandle window, Rect rect);
   void SetTitle(WindowHandle window, const std::string& title);
   void SetBackground(Colour colour);
+  // A second monitor beside the primary one, its area in screen coordinates (right and bottom
+  // exclusive), e.g. (-1280, 0, 0, 1024) to the left. The primary screen stays at (0, 0); the
+  // virtual desktop is the smallest rectangle holding both.
+  void SetSecondMonitor(Rect area);
   void SetSwappedButtons(bool swapped);
   // The user's own hand on the mouse: holds a physical button (0 left, 1 right) down or up.
   void SetPhysicalButton(int button, bool down);
@@ -106,6 +111,7 @@ class SimDesktop : public WindowSystem,
 
   // --- ScreenCapture: the screen composed now.
   Image CaptureScreen(Rect inclusive) override;
+  bool CaptureScreenInto(Rect inclusive, Image& into) override;
 
   // --- InputPort.
   unsigned SendInput(const InputRecord& record) override;

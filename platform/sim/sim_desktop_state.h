@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,8 +28,10 @@ struct SimTimer {
 };
 
 struct SimDesktop::Impl {
-  int screenWidth = 0;
+  int screenWidth = 0;  // the primary screen
   int screenHeight = 0;
+  // Every monitor's area, the primary one first; right and bottom exclusive.
+  std::vector<Rect> monitors;
 
   // Windows.
   WindowHandle desktop = 0x10010;
@@ -81,6 +84,17 @@ struct SimDesktop::Impl {
     for (WindowHandle h : topLevel)
       if (Showing(windows.at(h))) return h;
     return 0;
+  }
+  // The smallest rectangle holding every monitor; right and bottom exclusive.
+  Rect VirtualScreen() const {
+    Rect v = monitors.front();
+    for (const Rect& m : monitors) {
+      v.left = std::min(v.left, m.left);
+      v.top = std::min(v.top, m.top);
+      v.right = std::max(v.right, m.right);
+      v.bottom = std::max(v.bottom, m.bottom);
+    }
+    return v;
   }
   void RunTimersDueBy(std::uint64_t time);
 };

@@ -6,6 +6,7 @@ SimDesktop::SimDesktop(int screenWidth, int screenHeight)
     : impl_(std::make_unique<Impl>()), platform_{*this, *this, *this, *this, *this} {
   impl_->screenWidth = std::max(screenWidth, 1);
   impl_->screenHeight = std::max(screenHeight, 1);
+  impl_->monitors = {{0, 0, impl_->screenWidth, impl_->screenHeight}};
 }
 
 SimDesktop::~SimDesktop() = default;
@@ -91,6 +92,11 @@ void SimDesktop::SetTitle(WindowHandle window, const std::string& title) {
 
 void SimDesktop::SetBackground(Colour colour) {
   impl_->background = colour;
+}
+
+void SimDesktop::SetSecondMonitor(Rect area) {
+  impl_->monitors.resize(1);
+  if (area.right > area.left && area.bottom > area.top) impl_->monitors.push_back(area);
 }
 
 // ---- WindowSystem.

@@ -303,3 +303,36 @@ TEST_F(LocatorFixture, WithoutAnAnchorThePageAreaFallsBackToTheHomeIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocatorFixture, PassesRenewTheSnapshotInItsOwnBuffer) {
+  scene.AddBrowser(kBrowserRect);
+  scene.StampCentred(157, {200, 150});
+  ASSERT_TRUE(screen.LocateTable());
+  const Image& snapshot = screen.toolkit.snapshot;
+  const std::uint8_t* buffer = snapshot.PixelRows();
+  ASSERT_EQ(snapshot.Width(), 871);
+
+  // Tracked passes, a failed pass over the same window, and a move: the same block each time,
+  // with the pixels of the pass that took it.
+  ASSERT_TRUE(screen.LocateTable());
+  scene.content.ClearStamps();
+  EXPECT_FALSE(screen.LocateTable());
+  scene.desktop.MoveWindow(scene.browser, {300, 100, 1170, 790});
+  scene.StampCentred(157, {200, 150});
+  for (int pass = 0; pass < 8; ++pass) screen.LocateTable();
+  EXPECT_TRUE(screen.IsFound());
+  EXPECT_EQ(snapshot.PixelRows(), buffer);
+  EXPECT_EQ(snapshot.PixelAt(200, 150),
+            scene.desktop.CaptureScreen({500, 250, 500, 250}).PixelAt(0, 0));
+
+  // A smaller window still fits the block; the picture takes the new size.
+  scene.desktop.MoveWindow(scene.browser, {300, 100, 1100, 700});
+  screen.LocateTable();
+  EXPECT_EQ(snapshot.PixelRows(), buffer);
+  EXPECT_EQ(snapshot.Width(), 801);
+  EXPECT_EQ(snapshot.Height(), 601);
+}
+
+}  // namespace
