@@ -18,6 +18,7 @@ struct SimWindow {
   WindowHandle parent = 0;
   std::uint32_t style = 0;
   SimWindowContent* content = nullptr;
+  bool topmost = false;
   std::vector<WindowHandle> children;  // front to back
 };
 
@@ -39,6 +40,7 @@ struct SimDesktop::Impl {
   std::map<WindowHandle, SimWindow> windows;
   std::vector<WindowHandle> topLevel;  // front to back
   WindowHandle foreground = 0;
+  bool refuseForeground = false;
   Colour background = 0;
 
   // Input.
@@ -74,6 +76,18 @@ struct SimDesktop::Impl {
   bool Showing(const SimWindow& w) const {
     if ((w.style & kStyleVisible) == 0 || (w.style & kStyleMinimize) != 0) return false;
     return w.parent == 0 || Showing(windows.at(w.parent));
+  }
+  // Puts the window at the front of its siblings; a top-level window that is not topmost stops
+  // behind the topmost ones.
+  void PlaceInFront(WindowHandle window) {
+    const SimWindow& w = windows.at(window);
+    std::vector<WindowHandle>& siblings = SiblingsOf(w);
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+    auto at = siblings.begin();
+    if (w.parent == 0 && !w.topmost) {
+      while (at != siblings.end() && windows.at(*at).topmost) ++at;
+    }
+    siblings.insert(at, window);
   }
   WindowHandle TopLevelOf(WindowHandle window) const {
     while (window != 0 && windows.at(window).parent != 0) window = windows.at(window).parent;

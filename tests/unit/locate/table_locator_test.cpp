@@ -223,6 +223,33 @@ TEST_F(LocatorFixture, ZoomResetOnceThreeSecondsAfterANewWindowWhileInFrontAndId
   EXPECT_EQ(KeyRecords(scene.desktop).size(), 4u);
 }
 
+TEST_F(LocatorFixture, RefusedActivationKeepsTheTableAndHoldsTheZoomResetBack) {
+  scene.AddBrowser(kBrowserRect);
+  scene.StampCentred(157, {200, 150});
+  // Our own always-on-top window beside the table, and another program in front.
+  scene.desktop.CreateWindow(
+      {"Corvane", "Corvane", {1000, 600, 1300, 900}, 0, kStyleVisible, nullptr, true});
+  scene.desktop.CreateWindow({"Notepad", "Notes", {1000, 0, 1500, 500}, 0, kStyleVisible, nullptr});
+  const WindowHandle notes = scene.desktop.ForegroundWindow();
+  scene.desktop.SetRefuseForeground(true);
+
+  ASSERT_TRUE(screen.LocateTable());
+  scene.desktop.Advance(3000);
+  screen.ActivateGameWindow();
+  EXPECT_EQ(scene.desktop.ForegroundWindow(), notes);
+  EXPECT_FALSE(screen.IsTableForeground());
+  EXPECT_TRUE(screen.LocateTable());  // still located, tracked around its anchor
+  EXPECT_EQ(locator.searchCycle, 7);
+  EXPECT_TRUE(locator.zoomResetPending);
+  EXPECT_TRUE(KeyRecords(scene.desktop).empty());
+
+  scene.desktop.SetRefuseForeground(false);
+  screen.ActivateGameWindow();
+  EXPECT_TRUE(screen.LocateTable());
+  EXPECT_EQ(KeyRecords(scene.desktop).size(), 4u);
+  EXPECT_EQ(scene.content.keys.size(), 4u);
+}
+
 TEST_F(LocatorFixture, FrameBrowserDropsTheZoomResetWithoutKeys) {
   scene.AddBrowser(kBrowserRect, "ApplicationFrameWindow");
   scene.desktop.CreateWindow(
