@@ -101,7 +101,7 @@ bool WinScreenCapture::CaptureInto(Rect inclusive, Image& out) {
     return false;
   }
 
-  if (out.Width() != width || out.Height() != height) out = Image(width, height);
+  out.Resize(width, height);  // keeps the buffer when it is large enough
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(format.bmiHeader);
   format.bmiHeader.biWidth = width;

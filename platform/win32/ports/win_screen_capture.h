@@ -19,6 +19,9 @@ class WinScreenCapture : public ScreenCapture {
   // The same capture into out, reusing its pixels when the size matches. False (and out empty)
   // for a rectangle of no pixels or larger than any screen, or when the system refuses.
   bool CaptureInto(Rect inclusive, Image& out);
+  bool CaptureScreenInto(Rect inclusive, Image& into) override {
+    return CaptureInto(inclusive, into);
+  }
 
  private:
   bool PrepareBitmap(void* screenDc, int width, int height);
