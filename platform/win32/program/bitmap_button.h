@@ -2,36 +2,31 @@
 
 #include "app/main_window/bitmap_btn.h"
 #include "platform/win32/program/bitmap_cache.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/ui/control.h"
 
 // The window side of a picture button: makes the push button owner-drawn without a tab stop,
 // feeds what the mouse does into the button's hover state machine, carries out the capture and
 // repaint it answers, draws the chosen face and shows the hand cursor over it.
-class BitmapButtonWindow {
+class BitmapButtonWindow : public Control {
  public:
   BitmapButtonWindow(CBitmapBtn& button, BitmapCache& faces) : button_(button), faces_(faces) {}
-  BitmapButtonWindow(const BitmapButtonWindow&) = delete;
-  BitmapButtonWindow& operator=(const BitmapButtonWindow&) = delete;
-  ~BitmapButtonWindow();
+  ~BitmapButtonWindow() override;
 
-  // Binds the dialog's control to this object (the owner-draw style, no tab stop, the cursor).
-  void Subclass(HWND dialog);
-  // WM_DRAWITEM of the dialog for this control.
-  void Draw(const DRAWITEMSTRUCT& item);
+  void DrawItem(const OwnerDrawItem& item) override;
   // Carries out what a handler of the state machine answered.
   void Apply(const ButtonActions& actions);
-
-  HWND Handle() const { return window_; }
   CBitmapBtn& Button() { return button_; }
 
- private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR id, DWORD_PTR self);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  ButtonMouseMove DescribeMove(WPARAM flags, LPARAM point) const;
+ protected:
+  void OnAttached() override;
+  void OnMouseMove(UINT flags, POINT point) override;
+  void OnCaptureChanged(HWND newCapture) override;
+  void OnKillFocus(HWND newFocus) override;
+  bool OnEraseBkgnd(HDC) override { return false; }  // the face covers the whole button
+  bool OnSetCursor(HWND under, UINT hitTest, UINT mouseMessage) override;
 
+ private:
   CBitmapBtn& button_;
   BitmapCache& faces_;
-  HWND window_ = nullptr;
   HCURSOR handCursor_ = nullptr;
 };
