@@ -5,6 +5,11 @@
 
 INT_PTR Dialog::DoModal(HWND owner, HINSTANCE instance) {
   instance_ = instance != nullptr ? instance : GetModuleHandleA(nullptr);
+  // Templates may hold common controls (trackbars); registering their classes again is harmless.
+  INITCOMMONCONTROLSEX classes{};
+  classes.dwSize = sizeof(classes);
+  classes.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
+  InitCommonControlsEx(&classes);
   return DialogBoxParamA(instance_, MAKEINTRESOURCEA(templateId_), owner, &Dialog::DialogProc,
                          reinterpret_cast<LPARAM>(this));
 }

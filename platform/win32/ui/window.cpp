@@ -4,6 +4,8 @@ namespace {
 
 // Our subclass on a window, told apart from other code's subclasses by this id.
 constexpr UINT_PTR kSubclassId = 0xC0A7;
+// The bound object, for FromHandle (comctl32 exports GetWindowSubclass by ordinal only).
+constexpr const char* kObjectProperty = "Corvane.Window";
 
 POINT PointOf(LPARAM lParam) {
   return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -16,11 +18,7 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND hwnd) {
-  DWORD_PTR refData = 0;
-  if (hwnd == nullptr || !GetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId, &refData)) {
-    return nullptr;
-  }
-  return reinterpret_cast<Window*>(refData);
+  return hwnd != nullptr ? static_cast<Window*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
 }
 
 bool Window::SetTimer(UINT_PTR id, UINT milliseconds) {
@@ -35,8 +33,10 @@ bool Window::Bind(HWND hwnd) {
   if (hwnd_ == hwnd && hwnd != nullptr) return true;
   if (hwnd_ != nullptr || !IsWindow(hwnd)) return false;
   if (Window* other = FromHandle(hwnd); other != nullptr && other != this) return false;
+  if (!SetPropA(hwnd, kObjectProperty, this)) return false;
   if (!SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId,
                          reinterpret_cast<DWORD_PTR>(this))) {
+    RemovePropA(hwnd, kObjectProperty);
     return false;
   }
   hwnd_ = hwnd;
@@ -46,6 +46,7 @@ bool Window::Bind(HWND hwnd) {
 void Window::Unbind() {
   if (hwnd_ == nullptr) return;
   RemoveWindowSubclass(hwnd_, &Window::SubclassProc, kSubclassId);
+  RemovePropA(hwnd_, kObjectProperty);
   hwnd_ = nullptr;
 }
 
@@ -99,7 +100,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default();
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+LRESULT CALLBACK Window::SubclassProc(HWND /*hwnd*/, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR /*id*/, DWORD_PTR refData) {
   auto* self = reinterpret_cast<Window*>(refData);
   CurrentMessage m{message, wParam, lParam, false, 0};
@@ -109,8 +110,7 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LP
   self->current_ = outer;
   if (message == WM_NCDESTROY) {
     // The window is going; its object may outlive it (dialogs and controls are members).
-    RemoveWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId);
-    self->hwnd_ = nullptr;
+    self->Unbind();
   }
   return result;
 }
