@@ -179,3 +179,18 @@ void SaveScreenshot(const std::string& name) {
 }
 
 }  // namespace wintest
+
+namespace wintest {
+
+HWND FindTrayIcon() {
+  return FindTopWindow("Shell_TrayWnd", nullptr);
+}
+
+POINT FirstTrayIconPoint(HWND tray) {
+  RECT r{};
+  GetWindowRect(tray, &r);
+  const int icon = GetSystemMetrics(SM_CXSMICON);
+  return {r.left + (icon + 8) / 2, (r.top + r.bottom) / 2};
+}
+
+}  // namespace wintest

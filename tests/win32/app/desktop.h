@@ -38,3 +38,13 @@ Image CaptureScreen(RECT screen);
 void SaveScreenshot(const std::string& name);
 
 }  // namespace wintest
+
+namespace wintest {
+
+// The system tray while it shows an icon (the desktop's standalone tray window shows itself
+// only while it holds icons), or null; Corvane's is the only icon of the session.
+HWND FindTrayIcon();
+// Where the first icon of the tray sits on the screen.
+POINT FirstTrayIconPoint(HWND tray);
+
+}  // namespace wintest
