@@ -1,6 +1,8 @@
 #include "platform/bmp_file.h"
 
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -91,11 +93,19 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image) {
 
 bool ReadBmpFile(const std::string& path, Image& out) {
   out = Image();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
-  out = DecodeBmp(bytes.data(), bytes.size());
+  // A folder opens like a file on some systems and then fails on the first read, which the
+  // stream reports by throwing; a path that is not a regular file is simply not a bitmap.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  try {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    out = DecodeBmp(bytes.data(), bytes.size());
+  } catch (const std::exception&) {
+    out = Image();
+  }
   return !out.IsEmpty();
 }
 

@@ -14,7 +14,8 @@
 // Handlers follow Window's rule: after a handler that returns nothing the dialog manager's
 // default processing runs. OnCommand answers whether it handled the command; an unhandled OK or
 // Cancel ends the dialog through OnOK or OnCancel. The default of WM_CLOSE sends Cancel, so the
-// close box ends the dialog unless OnClose is overridden to prevent it.
+// close box runs OnClose and then ends the dialog through OnCancel. A dialog that must answer a
+// message itself, or skip its default, overrides HandleMessage for it.
 class Dialog : public Window {
  public:
   explicit Dialog(int templateId) : templateId_(templateId) {}

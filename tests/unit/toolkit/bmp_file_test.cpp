@@ -79,4 +79,12 @@ TEST(BmpFile, RejectsWhatItDoesNotRead) {
   EXPECT_TRUE(DecodeBmp(nullptr, 100).IsEmpty());
 }
 
+TEST(BmpFile, AFolderOrAMissingPathReadsAsNoPicture) {
+  Image read(3, 3);
+  EXPECT_FALSE(ReadBmpFile(testing::TempDir(), read));
+  EXPECT_TRUE(read.IsEmpty());
+  EXPECT_FALSE(ReadBmpFile("", read));
+  EXPECT_TRUE(read.IsEmpty());
+}
+
 }  // namespace
