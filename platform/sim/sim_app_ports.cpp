@@ -7,7 +7,8 @@ SimAppTimers::~SimAppTimers() {
 void SimAppTimers::SetTimer(unsigned id, std::uint32_t ms) {
   KillTimer(id);
   sets.emplace_back(id, ms);
-  const int desktopId = desktop_.AddTimer(ms, [this, id] { onTimer_(id); }, ms);
+  const int desktopId = desktop_.AddTimer(
+      ms, [this, id] { onTimer_(id); }, ms);
   running_[id] = {desktopId, ms};
 }
 

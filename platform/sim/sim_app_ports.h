@@ -66,7 +66,7 @@ class SimAppDialogs : public ModalDialogs, public SupportLibrary {
   void RequestAFeature() override { supportCalls.push_back("RequestAFeature"); }
   void BugReport(const std::string& tag, WindowHandle gameWindow) override;
 
-  bool optionsAnswer = false;         // true: OK
+  bool optionsAnswer = false;          // true: OK
   std::function<void()> whileOptions;  // e.g. writes the settings
   std::function<void()> whileBugReport;
   int optionsRuns = 0;

@@ -9,8 +9,8 @@ struct TemplateControl {
 };
 
 constexpr TemplateControl kControls[] = {
-    {1003, "AutoPlay", {114, 392, 219, 428}},  {1004, "Show Hint", {8, 392, 113, 428}},
-    {1005, "Play Hint", {8, 426, 113, 462}},   {1006, "Collapse", {114, 426, 219, 462}},
+    {1003, "AutoPlay", {114, 392, 219, 428}}, {1004, "Show Hint", {8, 392, 113, 428}},
+    {1005, "Play Hint", {8, 426, 113, 462}},  {1006, "Collapse", {114, 426, 219, 462}},
     {1009, "", {8, 11, 8 + 212, 11 + 356}},
 };
 constexpr int kClientWidth = 227;

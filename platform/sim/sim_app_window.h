@@ -49,7 +49,7 @@ class SimAppWindow : public DialogWindow {
   int topmostState = -1;  // -1 never set, 0 not topmost, 1 topmost
   int updates = 0;
   int captureReleases = 0;
-  std::vector<Rect> invalidated;  // a whole-window invalidation records the client rectangle
+  std::vector<Rect> invalidated;   // a whole-window invalidation records the client rectangle
   std::vector<std::string> calls;  // start-up calls and topmost/foreground, in order
 
  private:

@@ -83,20 +83,19 @@ LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
       break;
     }
     case WM_CREATE:
-      AddControl(window, "STATIC", "Describe what went wrong and what you expected instead:", 0,
-                 12, 12, 396, 16, -1);
-      state->description = AddControl(
-          window, "EDIT", "", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, 12, 32, 396,
-          176, kDescriptionId);
-      AddControl(window, "STATIC", "A picture of the game window is saved with the report.", 0,
-                 12, 216, 396, 16, -1);
-      AddControl(window, "BUTTON", "Save Report", WS_TABSTOP | BS_DEFPUSHBUTTON, 222, 250, 96,
-                 26, IDOK);
+      AddControl(window, "STATIC", "Describe what went wrong and what you expected instead:", 0, 12,
+                 12, 396, 16, -1);
+      state->description =
+          AddControl(window, "EDIT", "", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, 12,
+                     32, 396, 176, kDescriptionId);
+      AddControl(window, "STATIC", "A picture of the game window is saved with the report.", 0, 12,
+                 216, 396, 16, -1);
+      AddControl(window, "BUTTON", "Save Report", WS_TABSTOP | BS_DEFPUSHBUTTON, 222, 250, 96, 26,
+                 IDOK);
       AddControl(window, "BUTTON", "Cancel", WS_TABSTOP, 324, 250, 84, 26, IDCANCEL);
       SetFocus(state->description);
       return 0;

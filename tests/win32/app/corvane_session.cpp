@@ -30,8 +30,8 @@ bool CorvaneSession::Start() {
     std::fwrite(ini_.data(), 1, ini_.size(), f);
     std::fclose(f);
   }
-  resources_ =
-      LoadLibraryExA(target.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  resources_ = LoadLibraryExA(target.c_str(), nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string command = "\"" + target + "\"";
@@ -39,8 +39,7 @@ bool CorvaneSession::Start() {
                       folder_.c_str(), &startup, &process_))
     return false;
   return WaitFor(
-      [&] { return (window_ = FindTopWindow("#32770", kMainTitle, process_.dwProcessId)); },
-      15000);
+      [&] { return (window_ = FindTopWindow("#32770", kMainTitle, process_.dwProcessId)); }, 15000);
 }
 
 bool CorvaneSession::Running() const {
@@ -95,9 +94,9 @@ Image CorvaneSession::ExpectedSlot(RECT client, int skinRow, const std::string& 
   DeleteDC(skinDc);
   DeleteObject(skin);
 
-  HFONT font = CreateFontA(-13, 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, "Arial");
+  HFONT font =
+      CreateFontA(-13, 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Arial");
   HGDIOBJ previousFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

@@ -183,14 +183,14 @@ void SaveScreenshot(const std::string& name) {
 namespace wintest {
 
 HWND FindTrayIcon() {
-  return FindTopWindow("Shell_TrayWnd", nullptr);
+  HWND tray = FindTopWindow(nullptr, "Wine System Tray");
+  return tray ? FindWindowExA(tray, nullptr, nullptr, nullptr) : nullptr;
 }
 
-POINT FirstTrayIconPoint(HWND tray) {
+POINT FirstTrayIconPoint(HWND icon) {
   RECT r{};
-  GetWindowRect(tray, &r);
-  const int icon = GetSystemMetrics(SM_CXSMICON);
-  return {r.left + (icon + 8) / 2, (r.top + r.bottom) / 2};
+  GetWindowRect(icon, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 }  // namespace wintest

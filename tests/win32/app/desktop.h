@@ -41,10 +41,9 @@ void SaveScreenshot(const std::string& name);
 
 namespace wintest {
 
-// The system tray while it shows an icon (the desktop's standalone tray window shows itself
-// only while it holds icons), or null; Corvane's is the only icon of the session.
+// The first icon of the system tray (here the desktop's own tray window, which shows while it
+// holds icons), or null; Corvane's is the only icon of the session.
 HWND FindTrayIcon();
-// Where the first icon of the tray sits on the screen.
-POINT FirstTrayIconPoint(HWND tray);
+POINT FirstTrayIconPoint(HWND icon);
 
 }  // namespace wintest

@@ -40,6 +40,11 @@ class MainWindow : public ::testing::Test {
     RECT r = ControlRectInClient(Main(), control);
     return ClientToScreenPoint(Main(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   }
+  static POINT CaptionPoint() {
+    RECT frame{};
+    GetWindowRect(Main(), &frame);
+    return {frame.left + 60, frame.top + 8};
+  }
   // Text slot 0 (the activity text), as the window draws it now and as it would draw a text.
   static RECT ActivitySlot() {
     RECT c = Client();
@@ -52,18 +57,20 @@ class MainWindow : public ::testing::Test {
   static bool ButtonShowsFace(int control, int face) {
     return session_->ClientPicture(ControlRectInClient(Main(), control)) == session_->Bitmap(face);
   }
-  // Opens a menu of the menu bar and picks an item with the keyboard, as a user might.
-  static void PickMenuItem(int menuIndex, int downPresses) {
-    RECT item{};
-    GetMenuItemRect(Main(), GetMenu(Main()), static_cast<UINT>(menuIndex), &item);
-    Click({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-    for (int i = 0; i < downPresses; ++i) PressKey(VK_DOWN);
+  // Picks an item of the menu bar with the keyboard, as a user might: Alt, then across to the
+  // menu, down into it and down to the item.
+  static void PickMenuItem(int menuIndex, int itemPosition) {
+    Click(CaptionPoint());  // our window in front
+    PressKey(VK_MENU);
+    for (int i = 0; i < menuIndex; ++i) PressKey(VK_RIGHT);
+    PressKey(VK_DOWN);  // opens the menu on its first item
+    for (int i = 1; i < itemPosition; ++i) PressKey(VK_DOWN);
+    ASSERT_NE(FindTopWindow("#32768", nullptr), nullptr) << "the menu did not open";
     PressKey(VK_RETURN);
   }
   static HWND WaitForWindow(const char* className, const char* title) {
     HWND found = nullptr;
-    WaitFor([&] { return (found = FindTopWindow(className, title, session_->ProcessId())); },
-            5000);
+    WaitFor([&] { return (found = FindTopWindow(className, title, session_->ProcessId())); }, 5000);
     return found;
   }
 
@@ -97,8 +104,7 @@ TEST_F(MainWindow, StartsSkinnedWithItsButtonsAndTexts) {
 
 TEST_F(MainWindow, HoveringAButtonShowsItsHoverFace) {
   // The program is the active one once the user has clicked its window.
-  POINT caption = ClientToScreenPoint(Main(), {100, -30});
-  Click(caption);
+  Click(CaptionPoint());
   MoveMouse(Centre(kAutoPlay));
   EXPECT_TRUE(WaitFor([] { return ButtonShowsFace(kAutoPlay, 151); }, 2000));
   SaveScreenshot("main-window-hover");

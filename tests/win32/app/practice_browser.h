@@ -10,7 +10,8 @@ namespace wintest {
 
 class PracticeBrowser {
  public:
-  PracticeBrowser(std::string recordPath, POINT topLeft) : record_(std::move(recordPath)), at_(topLeft) {}
+  PracticeBrowser(std::string recordPath, POINT topLeft)
+      : record_(std::move(recordPath)), at_(topLeft) {}
   ~PracticeBrowser();
   PracticeBrowser(const PracticeBrowser&) = delete;
   PracticeBrowser& operator=(const PracticeBrowser&) = delete;
