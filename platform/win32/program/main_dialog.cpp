@@ -91,6 +91,10 @@ void MainDialog::OnPaint() {
 
 void MainDialog::OnSize(UINT type, int width, int height) {
   dlg_.OnSize(static_cast<int>(type), width, height);
+  // Back from the taskbar or the tray: wine leaves the old client pixels unless asked.
+  if (type == SIZE_RESTORED && wasMinimised_)
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  wasMinimised_ = type == SIZE_MINIMIZED;
 }
 
 void MainDialog::OnSysCommand(UINT command, LPARAM) {

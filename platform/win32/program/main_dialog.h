@@ -55,6 +55,7 @@ class MainDialog : public Dialog {
   SkinPainter painter_{bitmaps_};
   DisplayHost display_;
   COstrelDlg dlg_;
+  bool wasMinimised_ = false;
   HICON icon_ = nullptr;       // icon 128, 32 x 32
   HICON smallIcon_ = nullptr;  // icon 128, 16 x 16
   // Bound in the order the buttons are exchanged: AutoPlay, Play Hint, Show Hint, Collapse.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -153,11 +154,15 @@ void BugReport(const char* tag, HWND gameWindow) {
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // Centred on the window it belongs to (else on the screen), kept inside the work area.
   RECT area{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, kTitle, style,
-                                area.left + (area.right - area.left - width) / 2,
-                                area.top + (area.bottom - area.top - height) / 2, width, height,
+  RECT around = area;
+  if (owner) GetWindowRect(owner, &around);
+  int x = (around.left + around.right - width) / 2, y = (around.top + around.bottom - height) / 2;
+  x = std::max(static_cast<int>(area.left), std::min(x, static_cast<int>(area.right) - width));
+  y = std::max(static_cast<int>(area.top), std::min(y, static_cast<int>(area.bottom) - height));
+  HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, kTitle, style, x, y, width, height,
                                 owner, nullptr, instance, &state);
   if (!window) return;
   if (owner) EnableWindow(owner, FALSE);

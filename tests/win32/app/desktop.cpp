@@ -60,6 +60,11 @@ void Click(POINT screen, bool right) {
   Sleep(60);
 }
 
+void PressButton(bool down) {
+  SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  Sleep(40);
+}
+
 void DoubleClick(POINT screen) {
   MoveMouse(screen);
   for (int i = 0; i < 2; ++i) {

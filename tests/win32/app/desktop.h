@@ -16,6 +16,8 @@ std::string ArtifactsFolder();  // $CORVANE_ARTIFACTS as a Windows path, with a 
 
 void MoveMouse(POINT screen);
 void Click(POINT screen, bool right = false);
+// The primary button down (true) or up where the cursor is.
+void PressButton(bool down);
 void DoubleClick(POINT screen);
 void PressKey(WORD key);
 void TypeText(const std::string& text);

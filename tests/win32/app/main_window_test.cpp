@@ -27,6 +27,25 @@ class MainWindow : public ::testing::Test {
                                                 ArtifactsFolder() + "corvane-ui\\", kIni);
     ASSERT_TRUE(session_->Start());
     Sleep(1500);  // the first paints and the first monitor passes
+    // To the right, away from the desktop's tray window and the game window.
+    DragCaptionTo({990, 40});
+  }
+  static void DragCaptionTo(POINT to) {
+    RECT frame{};
+    GetWindowRect(Main(), &frame);
+    POINT grip = CaptionPoint();
+    MoveMouse(grip);
+    PressButton(true);
+    for (int step = 1; step <= 10; ++step)
+      MoveMouse(
+          {grip.x + (to.x - frame.left) * step / 10, grip.y + (to.y - frame.top) * step / 10});
+    PressButton(false);
+    WaitFor(
+        [&] {
+          GetWindowRect(Main(), &frame);
+          return frame.left == to.x;
+        },
+        2000);
   }
   static void TearDownTestSuite() { session_.reset(); }
 
@@ -60,12 +79,19 @@ class MainWindow : public ::testing::Test {
   // Picks an item of the menu bar with the keyboard, as a user might: Alt, then across to the
   // menu, down into it and down to the item.
   static void PickMenuItem(int menuIndex, int itemPosition) {
-    Click(CaptionPoint());  // our window in front
-    PressKey(VK_MENU);
-    for (int i = 0; i < menuIndex; ++i) PressKey(VK_RIGHT);
-    PressKey(VK_DOWN);  // opens the menu on its first item
+    bool open = false;
+    for (int attempt = 0; attempt < 2 && !open; ++attempt) {
+      Click(CaptionPoint());  // our window in front
+      ASSERT_TRUE(WaitFor([] { return GetForegroundWindow() == Main(); }, 2000));
+      Sleep(200);
+      PressKey(VK_MENU);
+      for (int i = 0; i < menuIndex; ++i) PressKey(VK_RIGHT);
+      PressKey(VK_DOWN);  // opens the menu on its first item
+      open = WaitFor([] { return FindTopWindow("#32768", nullptr) != nullptr; }, 1000);
+      if (!open) PressKey(VK_ESCAPE);  // a menu bar left in menu mode
+    }
+    ASSERT_TRUE(open) << "the menu did not open";
     for (int i = 1; i < itemPosition; ++i) PressKey(VK_DOWN);
-    ASSERT_NE(FindTopWindow("#32768", nullptr), nullptr) << "the menu did not open";
     PressKey(VK_RETURN);
   }
   static HWND WaitForWindow(const char* className, const char* title) {
@@ -181,6 +207,8 @@ TEST_F(MainWindow, MinimisesToTheTrayAndADoubleClickBringsItBack) {
   DoubleClick(FirstTrayIconPoint(tray));
   EXPECT_TRUE(WaitFor([] { return IsWindowVisible(Main()) && !IsIconic(Main()); }, 3000));
   EXPECT_TRUE(WaitFor([] { return FindTrayIcon() == nullptr; }, 3000));
+  EXPECT_TRUE(WaitFor([] { return ButtonShowsFace(kCollapse, 138); }, 3000));
+  SaveScreenshot("restored-from-tray");
 }
 
 TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
@@ -188,17 +216,29 @@ TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
   HWND report = WaitForWindow("libBRDlg", "Send Bug Report");
   ASSERT_TRUE(report);
   // A game window appears while the report is open: the activity text must not follow it.
-  PracticeBrowser browser(ArtifactsFolder() + "ui-browser-record.txt", {420, 80});
+  PracticeBrowser browser(ArtifactsFolder() + "ui-browser-record.txt", {40, 60});
   ASSERT_TRUE(browser.Start());
   Sleep(1500);
   EXPECT_TRUE(ActivityShows("Game Not Found"));
+  // The user brings the report back in front of the game window.
+  BringWindowToTop(report);
+  SetForegroundWindow(report);
+  Sleep(300);
   TypeText("The hint marker blinked twice.");
   SaveScreenshot("bug-report");
-  PressKey(VK_TAB);  // to Save Report
-  PressKey(VK_RETURN);
+  HWND save = FindWindowExA(report, nullptr, "Button", "Save Report");
+  ASSERT_TRUE(save);
+  RECT button{};
+  GetWindowRect(save, &button);
+  Click({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
   HWND saved = WaitForWindow("#32770", "Send Bug Report");
   ASSERT_TRUE(saved);
-  PressKey(VK_RETURN);
+  SaveScreenshot("bug-report-saved");
+  HWND ok = FindWindowExA(saved, nullptr, "Button", nullptr);
+  ASSERT_TRUE(ok);
+  RECT okRect{};
+  GetWindowRect(ok, &okRect);
+  Click({(okRect.left + okRect.right) / 2, (okRect.top + okRect.bottom) / 2});
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(report); }, 3000));
   WIN32_FIND_DATAA found{};
   HANDLE search =
