@@ -90,10 +90,11 @@ TEST(AutoPlay, PlaysAWholeGameOnThePracticeSiteUntilStopped) {
       5000));
   SaveScreenshot("autoplay-stopped");
 
-  // Every move the site took was legal, and every click of Corvane's hit a place.
+  // Every move the site took was legal.
   for (const auto& entry : browser.Record().entries) {
-    if (entry.kind == practice::record::kPlay || entry.kind == practice::record::kBid)
+    if (entry.kind == practice::record::kPlay || entry.kind == practice::record::kBid) {
       EXPECT_EQ(entry.Int("legal").value_or(0), 1) << practice::FormatRecordLine(entry);
+    }
   }
 
   // Closing ends the program; the capture totals are written on the way out.
