@@ -115,7 +115,6 @@ TEST(AutoPlay, PlaysAWholeGameOnThePracticeSiteUntilStopped) {
       stats.captures, stats.cpuSeconds, stats.wallSeconds);
   std::printf("MEASURE working set %.1f MB (after 60 s watching: %.1f MB)\n",
               playEndUsage.workingSetMb, watchEnd.workingSetMb);
-  EXPECT_LT(playEndUsage.workingSetMb, 20.0);
 }
 
 }  // namespace

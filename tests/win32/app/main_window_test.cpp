@@ -224,6 +224,13 @@ TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
   BringWindowToTop(report);
   SetForegroundWindow(report);
   Sleep(300);
+  HWND description = FindWindowExA(report, nullptr, "Edit", nullptr);
+  ASSERT_TRUE(description);
+  RECT box{};
+  GetWindowRect(description, &box);
+  Click({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  TypeText("The hint marker blinked twice.");
+  SaveScreenshot("bug-report");
   TypeText("The hint marker blinked twice.");
   SaveScreenshot("bug-report");
   HWND save = FindWindowExA(report, nullptr, "Button", "Save Report");
@@ -239,6 +246,7 @@ TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
   RECT okRect{};
   GetWindowRect(ok, &okRect);
   Click({(okRect.left + okRect.right) / 2, (okRect.top + okRect.bottom) / 2});
+  if (IsWindow(saved)) PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(report); }, 3000));
   WIN32_FIND_DATAA found{};
   HANDLE search =
