@@ -20,6 +20,27 @@
 // The skin of the main window.
 #define IDB_SKIN 156
 
+// The main window (dialog 102), its menus and the About box (dialog 100).
+#define IDC_AUTOPLAY 1003
+#define IDC_SHOW_HINT 1004
+#define IDC_PLAY_HINT 1005
+#define IDC_COLLAPSE_BUTTON 1006
+#define IDC_DISPLAY 1009
+#define IDC_ABOUT_WEBSITE_LINK 1062
+#define IDC_ABOUT_CONTACT_LINK 1063
+#define IDC_ABOUT_WARNING 1000
+#define IDC_ABOUT_TRADEMARKS 999
+#define ID_PROGRAM_OPTIONS 32771
+#define ID_REQUEST_FEATURE 32772
+#define ID_ABOUT 32774
+#define ID_WEBSITE 32775
+#define ID_BUG_REPORT 32777
+#define ID_ROOM_LOBBY 32778
+#define ID_INSTRUCTIONS 32781
+#define ID_TRAY_RESTORE 32789
+#define ID_TRAY_OPTIONS 32791
+#define ID_APP_EXIT 57665
+
 // The options dialog (IDD_OPTIONS): its controls.
 #define IDC_SPEED_GROUP 1001
 #define IDC_IN_PLACE 1012
