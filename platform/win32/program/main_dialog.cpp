@@ -13,6 +13,7 @@ HICON LoadIconSized(int id, int size) {
 
 MainDialog::MainDialog(COstrelApp& app, Platform& platform)
     : Dialog(102),
+      app_(app),
       display_(app, platform.resources),
       dlg_(app, platform, ports_, display_, settingsSource_),
       icon_(LoadIconSized(kIconId, 32)),
@@ -35,7 +36,7 @@ void MainDialog::BindPorts(HWND dialog) {
   window_.Bind(dialog);
   timers_.Bind(dialog);
   shell_.Bind(dialog);
-  dialogs_.Bind(dialog);
+  dialogs_.Bind(dialog, app_.settings, settingsSource_.Profile());
 }
 
 bool MainDialog::OnInitDialog() {

@@ -41,6 +41,7 @@ class MainDialog : public Dialog {
   void SetWindowIcons();
   void LoadOptionIcons();
 
+  COstrelApp& app_;
   // The ports of the main window.
   WinDialogWindow window_;
   WinWindowTimers timers_;

@@ -1,10 +1,11 @@
 #include "platform/win32/program/win_modal_dialogs.h"
 
+#include "platform/win32/options/run_program_options.h"
 #include "platform/win32/program/about_dialog.h"
 
 bool WinModalDialogs::RunProgramOptions() {
-  // The options dialog is not part of this build yet: nothing changes.
-  return false;
+  if (settings_ == nullptr || profile_ == nullptr) return false;
+  return ::RunProgramOptions(mainWindow_, *settings_, *profile_, playIcon, browseIcon);
 }
 
 void WinModalDialogs::RunAbout() {

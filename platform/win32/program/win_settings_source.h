@@ -8,6 +8,7 @@ class WinSettingsSource : public SettingsSource {
  public:
   void Load(SettingsValues& values) override;
   std::string ModuleFolder() override;
+  ProfileFile& Profile() { return profile_; }
 
  private:
   WinProfileFile profile_;
