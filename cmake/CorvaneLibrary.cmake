@@ -25,9 +25,18 @@ function(corvane_test_folder target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   if(WIN32)
+    # Fresh large blocks are slow under wine: the test executables keep freed ones for reuse.
+    target_link_libraries(${target} PRIVATE corvane_test_block_cache)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS wine)
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# corvane_gui_test(<target>)
+# Marks the Windows test executable <target> as one that puts windows on the screen and drives
+# them with real input: one at a time on the shared virtual screen, and never left hanging.
+function(corvane_gui_test target)
+  set_tests_properties(${target} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300 LABELS "wine;gui")
 endfunction()
