@@ -34,21 +34,29 @@ PageLayout PracticeSite::Render(Image& page) const {
   return RenderPage(View(), page);
 }
 
-void PracticeSite::Advance(std::uint32_t ms) {
+bool PracticeSite::Advance(std::uint32_t ms) {
   clickLayout_.reset();
+  const bool iconShown = screenMs_ < kLobbyIconMs;
   screenMs_ += ms;
   if (screen_ == Screen::kTable) {
-    game_.Advance(ms);
+    const bool stepped = game_.Advance(ms);
     AfterGameMove();
-  } else if (screen_ == Screen::kResults && screenMs_ >= kPlayAgainOfferMs) {
+    return stepped;
+  }
+  if (screen_ == Screen::kResults && screenMs_ >= kPlayAgainOfferMs && playAgainOffered_) {
     playAgainOffered_ = false;
-  } else if (screen_ == Screen::kLoading && screenMs_ >= kLoadingMs) {
+    return true;
+  }
+  if (screen_ == Screen::kLoading && screenMs_ >= kLoadingMs) {
     ++tables_;
     game_ = SpadesGame(options_.seed + static_cast<std::uint32_t>(tables_) * 7919u);
+    game_.SetListener(gameListener_);
     NewLook();
     screen_ = Screen::kTable;
     screenMs_ = 0;
+    return true;
   }
+  return screen_ == Screen::kLobby && iconShown && screenMs_ >= kLobbyIconMs;
 }
 
 void PracticeSite::AfterGameMove() {
@@ -62,10 +70,17 @@ void PracticeSite::AfterGameMove() {
   }
 }
 
-void PracticeSite::Click(Point pagePoint, bool doubleClick) {
+PracticeSite::ClickResult PracticeSite::Click(Point pagePoint, bool doubleClick) {
   if (!clickLayout_) clickLayout_ = Render(scratch_);
   const Hotspot* hotspot = HotspotAt(*clickLayout_, pagePoint);
-  if (hotspot != nullptr && Act(*hotspot, doubleClick)) clickLayout_.reset();
+  ClickResult result;
+  if (hotspot == nullptr) return result;
+  result.hit = true;
+  result.action = hotspot->action;
+  result.arg = hotspot->arg;
+  result.acted = Act(*hotspot, doubleClick);
+  if (result.acted) clickLayout_.reset();
+  return result;
 }
 
 bool PracticeSite::Act(const Hotspot& hotspot, bool doubleClick) {

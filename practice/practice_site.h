@@ -27,12 +27,26 @@ class PracticeSite {
     bool lobbyAfterResults = true;  // the results page's OK leads to the lobby, else to loading
   };
 
+  // What a click hit: the clickable place under it, if any, and whether it changed anything.
+  struct ClickResult {
+    bool hit = false;
+    Action action = Action::kStart;  // with hit
+    int arg = 0;
+    bool acted = false;
+  };
+
   explicit PracticeSite(const Options& options);
 
-  void Advance(std::uint32_t ms);
+  // Answers whether the page may have changed: a computer seat moved or the site moved on.
+  bool Advance(std::uint32_t ms);
   // A click (button pressed and released) at a page point; doubleClick for the second click of
   // a double click. Anything not clickable ignores it.
-  void Click(Point pagePoint, bool doubleClick);
+  ClickResult Click(Point pagePoint, bool doubleClick);
+  // Told every move of every game at this site, also of the tables opened later.
+  void SetGameListener(SpadesGame::Listener listener) {
+    gameListener_ = std::move(listener);
+    game_.SetListener(gameListener_);
+  }
   void ResetZoom() { zoomPercent_ = 100; }
   int zoomPercent() const { return zoomPercent_; }
 
@@ -77,6 +91,7 @@ class PracticeSite {
   // The layout of the page as last drawn for a click, until something changes.
   std::optional<PageLayout> clickLayout_;
   Image scratch_;
+  SpadesGame::Listener gameListener_;
 };
 
 }  // namespace practice

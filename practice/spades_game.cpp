@@ -8,20 +8,22 @@ namespace practice {
 
 SpadesGame::SpadesGame(std::uint32_t seed) : random_(seed) {}
 
-void SpadesGame::Advance(std::uint32_t ms) {
+bool SpadesGame::Advance(std::uint32_t ms) {
+  bool stepped = false;
   for (;;) {
     const std::uint32_t delay = AutoStepDelay();
     if (delay == 0) {
       waitedMs_ = 0;
-      return;
+      return stepped;
     }
     if (waitedMs_ + ms < delay) {
       waitedMs_ += ms;
-      return;
+      return stepped;
     }
     ms -= delay - waitedMs_;
     waitedMs_ = 0;
     AutoStep();
+    stepped = true;
   }
 }
 
@@ -47,6 +49,7 @@ void SpadesGame::AutoStep() {
     const int partner = PartnerOf(kUserSeat);
     const std::vector<Card> back = ComputerPassBack(hands_[partner]);
     for (Card c : back) {
+      Tell(GameEvent{GameEventKind::kGive, partner, 0, false, c, true});
       hands_[partner].erase(std::find(hands_[partner].begin(), hands_[partner].end(), c));
       hands_[kUserSeat].push_back(c);
     }
@@ -95,6 +98,7 @@ void SpadesGame::StartGame() {
   lastHandPoints_ = {};
   winningSide_ = -1;
   ++gamesStarted_;
+  handsThisGame_ = 0;
   dealer_ = random_.Below(kSeats);
   DealHand();
 }
@@ -111,6 +115,7 @@ void SpadesGame::DealHand() {
   turn_ = -1;
   waitedMs_ = 0;
   phase_ = Phase::kOffer;
+  Tell(GameEvent{GameEventKind::kDeal, dealer_, 0, false, Card{}, true, ++handsThisGame_});
 }
 
 bool SpadesGame::BlindNilAllowed() const {
@@ -130,6 +135,7 @@ bool SpadesGame::BidBlindNil() {
   if (!BlindNilAllowed()) return false;
   Confirm();
   bids_[kUserSeat] = Bid{0, true};
+  Tell(GameEvent{GameEventKind::kBid, kUserSeat, 0, true, Card{}, true});
   if (turn_ == kUserSeat) turn_ = NextSeat(turn_);
   return true;
 }
@@ -142,6 +148,10 @@ bool SpadesGame::PlaceBid(int tricks) {
 }
 
 void SpadesGame::RecordBid(int seat, Bid bid) {
+  const Bid partner = bids_[PartnerOf(seat)];
+  const bool legal =
+      bid.tricks == 0 ? NilOffered(partner) : bid.tricks >= LowestBid(partner) && bid.tricks <= 13;
+  Tell(GameEvent{GameEventKind::kBid, seat, bid.tricks, bid.blind, Card{}, legal});
   bids_[seat] = bid;
   waitedMs_ = 0;
   if (std::all_of(bids_.begin(), bids_.end(), [](const Bid& b) { return b.Made(); })) {
@@ -163,6 +173,7 @@ bool SpadesGame::PickPassCard(int handIndex) {
   Hand& hand = hands_[kUserSeat];
   if (phase_ != Phase::kExchange || awaitingPassBack_ || passing_.size() >= 2) return false;
   if (handIndex < 0 || handIndex >= static_cast<int>(hand.size())) return false;
+  Tell(GameEvent{GameEventKind::kGive, kUserSeat, 0, false, hand[handIndex], true});
   passing_.push_back(hand[handIndex]);
   hand.erase(hand.begin() + handIndex);
   return true;
@@ -206,6 +217,8 @@ bool SpadesGame::Play(int handIndex) {
 
 void SpadesGame::PlayCard(int seat, int handIndex) {
   const Card card = hands_[seat][handIndex];
+  const bool legal = IsLegalPlay(hands_[seat], card, trickCards_, spadesBroken_);
+  Tell(GameEvent{GameEventKind::kPlay, seat, 0, false, card, legal});
   hands_[seat].erase(hands_[seat].begin() + handIndex);
   if (card.suit == kSpades) spadesBroken_ = true;
   trickCards_.push_back(card);
@@ -241,6 +254,7 @@ bool SpadesGame::CloseHandScore() {
   winningSide_ = GameWinner(scores_);
   if (winningSide_ >= 0) {
     phase_ = Phase::kGameOver;
+    Tell(GameEvent{GameEventKind::kGameEnd, -1, 0, false, Card{}, true});
     return true;
   }
   dealer_ = NextSeat(dealer_);

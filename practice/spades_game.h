@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,29 @@ enum class Phase {
   kGameOver,  // a side reached the end of the game
 };
 
+// What happened at the table, for whoever keeps a record of the game.
+enum class GameEventKind {
+  kDeal,     // a hand was dealt
+  kBid,      // a seat bid (blind for a blind nil)
+  kGive,     // a card passed between partners in the exchange
+  kPlay,     // a seat played a card
+  kGameEnd,  // the game is over
+};
+
+struct GameEvent {
+  GameEventKind kind = GameEventKind::kDeal;
+  int seat = -1;   // the moving seat; the dealer for kDeal
+  int tricks = 0;  // kBid: the bid, 0 nil
+  bool blind = false;
+  Card card;          // kGive, kPlay
+  bool legal = true;  // the move checked against the rules before it was made
+  int hand = 0;       // kDeal: the hand's number in its game, from 1
+};
+
 class SpadesGame {
  public:
+  using Listener = std::function<void(const GameEvent&)>;
+
   // How long a computer seat thinks, and how long a finished trick stays on the table.
   static constexpr std::uint32_t kComputerMoveMs = 400;
   static constexpr std::uint32_t kTrickPauseMs = 1200;
@@ -31,7 +53,9 @@ class SpadesGame {
 
   explicit SpadesGame(std::uint32_t seed);
 
-  void Advance(std::uint32_t ms);
+  // Answers whether a computer seat moved or the table changed otherwise.
+  bool Advance(std::uint32_t ms);
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
 
   // --- The user's actions.
   bool FillSeats();
@@ -84,6 +108,9 @@ class SpadesGame {
   // The computer's next move or the trick's clearing, once its time has come.
   void AutoStep();
   std::uint32_t AutoStepDelay() const;  // 0 when nothing is due
+  void Tell(const GameEvent& event) const {
+    if (listener_) listener_(event);
+  }
 
   SeededRandom random_;
   Phase phase_ = Phase::kWaiting;
@@ -103,8 +130,10 @@ class SpadesGame {
   bool awaitingPassBack_ = false;
   int winningSide_ = -1;
   int handsPlayed_ = 0;
+  int handsThisGame_ = 0;
   int gamesStarted_ = 0;
   std::uint32_t waitedMs_ = 0;  // time spent on the current automatic step
+  Listener listener_;
 };
 
 }  // namespace practice

@@ -1,0 +1,48 @@
+#include "practice/host_options.h"
+
+#include <gtest/gtest.h>
+
+namespace practice {
+namespace {
+
+TEST(HostOptions, ReadsEveryOption) {
+  HostOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseHostOptions(
+      {"--record", "C:\\t\\rec.txt", "--seed", "4000000000", "--zoom", "110", "--pos", "-5,20",
+       "--size", "900,560", "--no-lobby", "--games", "2", "--title", ""},
+      o, error))
+      << error;
+  EXPECT_EQ(o.recordPath, "C:\\t\\rec.txt");
+  EXPECT_EQ(o.site.seed, 4000000000u);
+  EXPECT_EQ(o.site.zoomPercent, 110);
+  EXPECT_EQ(o.topLeft, (Point{-5, 20}));
+  EXPECT_EQ(o.pageWidth, 900);
+  EXPECT_EQ(o.pageHeight, 560);
+  EXPECT_FALSE(o.site.lobbyAfterResults);
+  EXPECT_EQ(o.quitAfterGames, 2);
+  EXPECT_EQ(o.title, "");
+
+  HostOptions defaults;
+  ASSERT_TRUE(ParseHostOptions({}, defaults, error));
+  EXPECT_EQ(defaults.title, kDefaultBrowserTitle);
+  EXPECT_TRUE(defaults.recordPath.empty());
+  EXPECT_EQ(defaults.quitAfterGames, 0);
+}
+
+TEST(HostOptions, NamesTheFirstBadArgument) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--zoom", "24"},  {"--zoom", "110%"}, {"--seed", "-1"},         {"--size", "0,600"},
+      {"--size", "848"}, {"--pos", "1,y"},   {"--games", "0"},         {"--record", ""},
+      {"--record"},      {"--frobnicate"},   {"--seed", "4294967296"},
+  };
+  for (const auto& args : bad) {
+    HostOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseHostOptions(args, o, error)) << args[0];
+    EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace practice
