@@ -1,0 +1,135 @@
+#include <string>
+
+#include "app/main_window/ostrel_dlg.h"
+
+namespace {
+
+// A relative file name is looked for beside the executable.
+std::string ResolveBeside(const std::string& folder, const std::string& name) {
+  const bool absolute =
+      (!name.empty() && (name[0] == '\\' || name[0] == '/')) || (name.size() > 1 && name[1] == ':');
+  return absolute ? name : folder + name;
+}
+
+}  // namespace
+
+COstrelDlg::COstrelDlg(COstrelApp& app, Platform& platform, AppPorts& ports, DisplaySink& display,
+                       SettingsSource& settingsSource)
+    : CSkinDialog(ports.window),
+      engine(app.state, app.settings, app.flags),
+      screen(platform, app.state, app.settings, app.flags, app.pictures),
+      display(display),
+      app_(app),
+      settings_(app.settings),
+      flags_(app.flags),
+      platform_(platform),
+      ports_(ports),
+      settingsSource_(settingsSource) {}
+
+bool COstrelDlg::OnInitDialog() {
+  CSkinDialog::OnInitDialog();
+  DialogWindow& window = ports_.window;
+  window.SetWindowIcons();
+  window.AttachDisplay();
+  window.LoadOptionIcons();
+  // The blank status is a constant of the screen side: 43 dots from the start.
+  screen.random.Seed(static_cast<unsigned>(ports_.wallClock.UnixSeconds()));
+  LoadSettings();
+
+  if (settings_.AlwaysOnTop) {
+    window.SetForeground();
+    window.SetTopmost(true);
+  } else {
+    window.SetTopmost(false);
+  }
+  if (settings_.PlaySoundOnStart2 && !settings_.SoundFile.empty()) {
+    ports_.shell.PlaySoundAsync(ResolveBeside(settingsSource_.ModuleFolder(), settings_.SoundFile));
+  }
+
+  readyToAct = true;
+  readyToRead = true;
+  clockEnabled = false;
+  SetText(2, "Games: 0", true);
+  SetText(3, "Won: 0", true);
+  trayIconData = TrayIconData{};
+
+  window.MoveControl(kIdShowHint, {11, 409, 11 + 94, 409 + 30}, true);
+  window.MoveControl(kIdPlayHint, {11, 443, 11 + 94, 443 + 30}, true);
+  window.MoveControl(kIdAutoPlay, {122, 409, 122 + 94, 409 + 30}, true);
+  window.MoveControl(kIdCollapse, {122, 443, 122 + 94, 443 + 30}, true);
+  FitHighDpi();
+
+  ports_.timers.SetTimer(kTimerMonitor, 100);
+  ports_.timers.SetTimer(kTimerClockEnable, 60'000);
+  return true;
+}
+
+HighDpiFit ComputeHighDpiFit(int dpiSum, int skinWidth, int skinHeight) {
+  if (dpiSum < 194) return {};  // 96 dots per inch: the template already fits the skin
+  const double k = dpiSum >= 290 ? 1.39 : dpiSum >= 242 ? 1.21 : 1.18;
+  return {true, static_cast<int>(skinWidth * 1.03), static_cast<int>(skinHeight * k)};
+}
+
+void COstrelDlg::FitHighDpi() {
+  const int d = ports_.window.DpiSum();
+  if (d < 194) return;
+  const Image skin = platform_.resources.LoadBitmap(kSkinBitmap);
+  // Without the skin picture the window keeps the skin's known size.
+  const int w = skin.IsEmpty() ? 227 : skin.Width();
+  const int h = skin.IsEmpty() ? 503 : skin.Height();
+  const HighDpiFit fit = ComputeHighDpiFit(d, w, h);
+  ports_.window.MoveControl(kIdDisplay, {8, 11, 8 + 220, 11 + 180}, true);
+  ports_.window.ResizeWindow(fit.windowWidth, fit.windowHeight);
+}
+
+void COstrelDlg::LoadSettings() {
+  settingsSource_.Load(settings_);
+}
+
+void COstrelDlg::OnClose() {
+  ports_.shell.DeleteTrayIcon(trayIconData);
+}
+
+bool COstrelDlg::OnCommand(int id) {
+  switch (id) {
+    case kIdAutoPlay:
+      ToggleAutoPlay();
+      return true;
+    case kIdShowHint:
+      OnShowHint();
+      return true;
+    case kIdPlayHint:
+      OnPlayHint();
+      return true;
+    case kIdCollapse:
+      OnCollapse();
+      return true;
+    case kCmdProgramOptions:
+    case kCmdTrayOptions:
+      OnProgramOptions();
+      return true;
+    case kCmdRequestFeature:
+      ports_.support.RequestAFeature();
+      return true;
+    case kCmdWebsite:
+      ports_.support.Forum();
+      return true;
+    case kCmdInstructions:
+      ports_.support.HelpFile();
+      return true;
+    case kCmdAbout:
+      OnAbout();
+      return true;
+    case kCmdBugReport:
+      OnBugReport();
+      return true;
+    case kCmdRoomLobby:
+      OnRoomLobby();
+      return true;
+    case kCmdTrayRestore:
+      OnTrayRestore();
+      return true;
+    default:
+      return false;
+  }
+}
