@@ -1,20 +1,14 @@
+#include "screen/deck_cells.h"
 #include "screen/game_screen.h"
 #include "screen/toolkit/utilities.h"
 
 namespace {
 
-// The display's deck picture, in the main window's client coordinates: 13 cells of 11 x 26
-// pixels per suit row.
-constexpr int kDeckCellLeft = 8;
-constexpr int kDeckCellTop = 17;
-constexpr int kDeckCellWidth = 11;
-constexpr int kDeckCellHeight = 26;
 constexpr Rect kResetBox = {164, 135, 218, 174};
 
 bool InDeckCell(int cell, int x, int y) {
-  const int left = kDeckCellWidth * (cell % 13) + kDeckCellLeft;
-  const int top = kDeckCellHeight * (cell / 13) + kDeckCellTop;
-  return PointInRect(left, top, left + kDeckCellWidth - 1, top + kDeckCellHeight - 1, x, y);
+  const Rect r = deck_cells::CellInWindow(cell / deck_cells::kColumns, cell % deck_cells::kColumns);
+  return PointInRect(r.left, r.top, r.right, r.bottom, x, y);
 }
 
 void ClearTags(CCard& card) {
@@ -164,21 +158,10 @@ void GameScreen::ToggleDeckCard(int x, int y, bool mark) {
   if (flags_.sharedViewMode == 2) return;
   for (int cell = 0; cell < kDeckSize; ++cell) {
     if (!InDeckCell(cell, x, y)) continue;
-    const int row = cell / 13;
-    CCard* card = &state_.deckCards[cell];
-    if (settings_.Collapse) {
-      // The collapsed picture packs each suit's remaining cards to the left.
-      card = nullptr;
-      int remaining = cell % 13;
-      for (int i = 13 * row; i < 13 * row + 13; ++i) {
-        if (state_.deckCards[i].IsUnknown()) continue;
-        if (remaining-- == 0) {
-          card = &state_.deckCards[i];
-          break;
-        }
-      }
-      if (!card) continue;
-    }
+    const int index = deck_cells::CardInCell(state_.deckCards, cell / deck_cells::kColumns,
+                                             cell % deck_cells::kColumns, settings_.Collapse);
+    if (index < 0) continue;
+    CCard* card = &state_.deckCards[index];
     if (mark) {
       StepTag(*card);
     } else {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+#include "model/settings_values.h"
+#include "platform/drawing_surface.h"
+#include "platform/image.h"
+#include "platform/resources.h"
+#include "screen/display_pictures.h"
+
+// The main window's card-table picture: the unplayed deck with the user's colour tags, the last
+// trick, the tricks per seat, the known voids, the own hand, the deal's trick history, the Reset
+// picture, the table button that shows and the blinking hint marker. It reads the game state
+// and the settings; the window it lives in forwards its paints here and repaints it when asked.
+class TovelDisplay {
+ public:
+  static constexpr int kPositionCount = 69;
+  static constexpr int kNoPicture = DisplayPictures::kSlotCount;  // 68
+  static constexpr int kSkinId = 156;
+  // The display's top-left corner on the main window's skin.
+  static constexpr Point kSkinOrigin = {8, 11};
+  // Display pictures loaded from resources: slot i from kPictureIds[i].
+  static constexpr int kLoadedSlots = 58;
+  static const std::array<int, kLoadedSlots> kPictureIds;
+
+  // Loads the skin and slots 0 to 57 of pictures; slots 58 and above are the screen side's.
+  TovelDisplay(Resources& resources, DisplayPictures& pictures, const GameState& state,
+               const SettingsValues& settings);
+
+  // Every string handed in is a whole status (43 characters); repaints.
+  void SetStatus(const std::string& newStatus);
+  // Points the marker at the first region of the engine's answer (none for an empty list or a
+  // negative index); repaints.
+  void SetHint(const std::vector<int>& regions);
+
+  // The picture slot of a rank or suit character (suit decides black or red), or kNoPicture.
+  static int GlyphIndex(char c, char suit);
+
+  // Composes the whole picture onto the surface, whose (0, 0) is the display's top-left.
+  void OnPaint(DrawingSurface& surface);
+  // The picture covers the whole control, so the background is never erased.
+  bool OnEraseBkgnd() const { return false; }
+
+  void InitLayout();
+
+  // Asked for by SetStatus and SetHint: the host repaints the whole control (erase requested).
+  std::function<void()> invalidate;
+
+  std::string status;
+  Image skin;
+  Point hintMarker = {-1, -1};
+  std::array<Point, kPositionCount> positions{};
+
+  // The marker's blinking: paints since the last SetHint, whether this paint skips the marker,
+  // and where the previous SetHint put it.
+  int paintCount = 0;
+  bool blinkPhase = false;
+  Point lastHintPos = {-1, -1};
+
+ private:
+  void DrawPicture(DrawingSurface& surface, int slot, Point at) const;
+  void DrawCard(DrawingSurface& surface, const CCard& card, Point glyph, int face,
+                bool frame) const;
+  void DrawTableButtons(DrawingSurface& surface) const;
+  void DrawCards(DrawingSurface& surface) const;
+  void DrawVoids(DrawingSurface& surface) const;
+  void DrawNumbers(DrawingSurface& surface) const;
+  void DrawMarker(DrawingSurface& surface);
+  bool StatusShows(int position) const;
+  void Invalidate();
+
+  DisplayPictures& pictures_;
+  const GameState& state_;
+  const SettingsValues& settings_;
+};

@@ -1,0 +1,1 @@
+corvane_benchmark(display corvane_app corvane_resources)
