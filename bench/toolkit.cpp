@@ -1,5 +1,6 @@
-// Template search of the screen toolkit beside OpenCV's matchTemplate (squared differences,
-// one thread) on the same pictures: a cold anchor search (19 x 19 template, 10 % allowance,
+// Template search of the screen toolkit beside OpenCV's matchTemplate (squared differences and
+// minMaxLoc, one thread) on the same pictures, in colour and on grayscale copies (the cheaper
+// search a user could pick instead): a cold anchor search (19 x 19 template, 10 % allowance,
 // 424 x 300 area) and a card-corner search (5 x 5 template, 559 x 54 hand strip).
 #include <benchmark/benchmark.h>
 
@@ -99,11 +100,16 @@ void Ours(benchmark::State& state, Scene (*make)()) {
   state.counters["found"] = found ? 1 : 0;
 }
 
-void OpenCv(benchmark::State& state, Scene (*make)()) {
+// The pictures are converted once, outside the timed loop, as a caller keeping grayscale
+// templates and one grayscale snapshot per pass would have them.
+cv::Mat ToGray(const Image& image) {
+  cv::Mat gray;
+  cv::cvtColor(ToMat(image), gray, cv::COLOR_BGR2GRAY);
+  return gray;
+}
+
+void MatchLoop(benchmark::State& state, const cv::Mat& picture, const cv::Mat& templ) {
   cv::setNumThreads(1);
-  const Scene s = make();
-  const cv::Mat picture = ToMat(s.picture);
-  const cv::Mat templ = ToMat(s.templ);
   cv::Mat result;
   cv::Point best;
   for (auto _ : state) {
@@ -115,13 +121,30 @@ void OpenCv(benchmark::State& state, Scene (*make)()) {
   }
 }
 
+void OpenCv(benchmark::State& state, Scene (*make)()) {
+  const Scene s = make();
+  MatchLoop(state, ToMat(s.picture), ToMat(s.templ));
+}
+
+void OpenCvGray(benchmark::State& state, Scene (*make)()) {
+  const Scene s = make();
+  const cv::Mat picture = ToGray(s.picture);
+  MatchLoop(state, picture, ToGray(s.templ));
+}
+
 BENCHMARK_CAPTURE(Ours, anchor_19x19_absent_424x300, AnchorAbsent)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OpenCv, anchor_19x19_absent_424x300, AnchorAbsent)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenCvGray, anchor_19x19_absent_424x300, AnchorAbsent)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Ours, anchor_19x19_near_end_424x300, AnchorNearEnd)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OpenCv, anchor_19x19_near_end_424x300, AnchorNearEnd)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenCvGray, anchor_19x19_near_end_424x300, AnchorNearEnd)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Ours, corner_5x5_absent_559x54, CornerAbsent)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OpenCv, corner_5x5_absent_559x54, CornerAbsent)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenCvGray, corner_5x5_absent_559x54, CornerAbsent)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

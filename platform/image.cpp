@@ -12,6 +12,15 @@ Image::Image(int width, int height, Colour fill) {
   if (fill != 0) Fill(fill);  // the buffer starts black already
 }
 
+void Image::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) width = height = 0;
+  width_ = width;
+  height_ = height;
+  stride_ = width == 0 ? 0 : StrideFor(width);
+  // resize() never gives capacity back, and only newly added bytes are written.
+  bits_.resize(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_));
+}
+
 void Image::Fill(Colour c) {
   FillRect({0, 0, width_ - 1, height_ - 1}, c);
 }

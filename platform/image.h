@@ -14,6 +14,11 @@ class Image {
   Image() = default;  // empty, 0 x 0
   Image(int width, int height, Colour fill = 0);
 
+  // Gives the picture a new size in place. The pixel buffer keeps its capacity, so a picture
+  // renewed at the same or a smaller size allocates nothing; the pixels are left as they lie
+  // in the buffer and the caller overwrites them. A size of 0 (or less) makes it empty.
+  void Resize(int width, int height);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool IsEmpty() const { return width_ == 0 || height_ == 0; }

@@ -15,6 +15,7 @@ constexpr std::uint32_t kMouseRightDown = 0x0008;
 constexpr std::uint32_t kMouseRightUp = 0x0010;
 constexpr std::uint32_t kMouseMiddleDown = 0x0020;
 constexpr std::uint32_t kMouseMiddleUp = 0x0040;
+constexpr std::uint32_t kMouseVirtualDesk = 0x4000;  // absolute units span every monitor
 constexpr std::uint32_t kMouseAbsolute = 0x8000;
 
 constexpr std::uint32_t kKeyEventKeyUp = 0x0002;
@@ -27,6 +28,11 @@ constexpr int kVk0 = 0x30;
 constexpr int kSmCxScreen = 0;
 constexpr int kSmCyScreen = 1;
 constexpr int kSmSwapButton = 23;
+// The virtual desktop: the smallest rectangle holding every monitor, in screen coordinates.
+constexpr int kSmXVirtualScreen = 76;
+constexpr int kSmYVirtualScreen = 77;
+constexpr int kSmCxVirtualScreen = 78;
+constexpr int kSmCyVirtualScreen = 79;
 
 // One INPUT record with the fields the system documents for mouse and keyboard events.
 struct InputRecord {

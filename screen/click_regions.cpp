@@ -32,10 +32,11 @@ void SendButton(InputPort& input, std::uint32_t flag) {
   input.SendInput(record);
 }
 
-// The system's absolute units for one axis; an absurd coordinate is clamped, never overflowed.
-std::int32_t AbsoluteUnits(int pixel, int screenSize) {
-  if (screenSize < 2) return 0;
-  double units = 65535.0 / (screenSize - 1) * pixel;
+// The system's absolute units for one axis, `offset` pixels from the start of a span of `size`
+// pixels; an absurd coordinate is clamped, never overflowed.
+std::int32_t AbsoluteUnits(double offset, int size) {
+  if (size < 2) return 0;
+  double units = 65535.0 / (size - 1) * offset;
   units = std::clamp(units, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                      static_cast<double>(std::numeric_limits<std::int32_t>::max()));
   return static_cast<std::int32_t>(units);
@@ -44,19 +45,37 @@ std::int32_t AbsoluteUnits(int pixel, int screenSize) {
 }  // namespace
 
 void MoveCursorAbs(InputPort& input, int x, int y) {
+  const int screenWidth = input.GetSystemMetrics(kSmCxScreen);
+  const int screenHeight = input.GetSystemMetrics(kSmCyScreen);
+  const int deskLeft = input.GetSystemMetrics(kSmXVirtualScreen);
+  const int deskTop = input.GetSystemMetrics(kSmYVirtualScreen);
+  const int deskWidth = input.GetSystemMetrics(kSmCxVirtualScreen);
+  const int deskHeight = input.GetSystemMetrics(kSmCyVirtualScreen);
+  // One monitor (or a system that does not report the virtual desktop): the primary screen's
+  // units, exactly as they have always been sent.
+  const bool primaryOnly =
+      deskWidth < 2 || deskHeight < 2 ||
+      (deskLeft == 0 && deskTop == 0 && deskWidth == screenWidth && deskHeight == screenHeight);
   InputRecord record;
   record.type = kInputMouse;
-  record.dx = AbsoluteUnits(x, input.GetSystemMetrics(kSmCxScreen));
-  record.dy = AbsoluteUnits(y, input.GetSystemMetrics(kSmCyScreen));
   record.mouseFlags = kMouseMove | kMouseAbsolute;
+  if (primaryOnly) {
+    record.dx = AbsoluteUnits(x, screenWidth);
+    record.dy = AbsoluteUnits(y, screenHeight);
+  } else {
+    record.dx = AbsoluteUnits(static_cast<double>(x) - deskLeft, deskWidth);
+    record.dy = AbsoluteUnits(static_cast<double>(y) - deskTop, deskHeight);
+    record.mouseFlags |= kMouseVirtualDesk;
+  }
   input.SendInput(record);
 }
 
-void WindowPointToScreen(WindowSystem& windows, WindowHandle window, Point& point) {
+bool WindowPointToScreen(WindowSystem& windows, WindowHandle window, Point& point) {
   Rect r;
-  if (!windows.GetWindowRect(window, r)) return;
+  if (!windows.GetWindowRect(window, r)) return false;
   point.x += r.left;
   point.y += r.top;
+  return true;
 }
 
 bool ClickRandomInRect(Platform& platform, StdRandom& random, const ClickRequest& request) {
@@ -74,11 +93,12 @@ bool ClickRandomInRect(Platform& platform, StdRandom& random, const ClickRequest
   point.y = rect.top + random.Next() % (rect.bottom - rect.top);
 
   if (!platform.windows.IsWindow(request.window)) return false;
+  // Without the window's place on the screen the click would land anywhere: send nothing.
+  if (!WindowPointToScreen(platform.windows, request.window, point)) return false;
 
   Point saved;
   if (request.restoreCursor) saved = platform.input.GetCursorPos();
 
-  WindowPointToScreen(platform.windows, request.window, point);
   MoveCursorAbs(platform.input, point.x, point.y);
   platform.clock.Sleep(static_cast<std::uint32_t>(std::max(request.preDelayMs, 0)));
 

@@ -20,12 +20,16 @@ struct ClickRequest {
   int holdMs = 0;          // base time the button stays down
 };
 
-// False, sending nothing, when the window is gone or the rectangle has no inner point.
+// False, sending nothing, when the window is gone, its rectangle cannot be read, or the
+// rectangle has no inner point.
 bool ClickRandomInRect(Platform& platform, StdRandom& random, const ClickRequest& request);
 bool ClickInRect(Platform& platform, StdRandom& random, ClickRequest request);
 bool DoubleClickInRect(Platform& platform, StdRandom& random, ClickRequest request);
 
-// One absolute move event to the screen point, in the system's 0..65535 units.
+// One absolute move event to the screen point, in the system's 0..65535 units: over the
+// primary screen while it is the whole desktop, else over the virtual desktop, so that a
+// point on another monitor (left of or above the primary one too) is reached.
 void MoveCursorAbs(InputPort& input, int x, int y);
-// Window coordinates to screen coordinates, in place.
-void WindowPointToScreen(WindowSystem& windows, WindowHandle window, Point& point);
+// Window coordinates to screen coordinates, in place; false (point unchanged) when the
+// window's rectangle cannot be read.
+bool WindowPointToScreen(WindowSystem& windows, WindowHandle window, Point& point);

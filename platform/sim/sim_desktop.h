@@ -42,6 +42,9 @@ struct SimWindowSpec {
   WindowHandle parent = 0;
   std::uint32_t style = kStyleVisible;
   SimWindowContent* content = nullptr;  // not owned; may be null
+  // Always on top (a top-level window only): in front of every window that is not, whichever
+  // is brought to the front or activated.
+  bool topmost = false;
 };
 
 // A small simulated desktop: top-level windows in z-order with children, a screen composed from
@@ -54,22 +57,33 @@ class SimDesktop : public WindowSystem,
                    public Clock,
                    public Resources {
  public:
+  // The primary screen's size.
   SimDesktop(int screenWidth = 1920, int screenHeight = 1080);
   ~SimDesktop() override;
 
   Platform& platform() { return platform_; }
 
   // --- Building the scene.
-  // New windows go to the front of their siblings; a new top-level window that shows becomes
-  // the foreground window. 0 when the parent does not exist.
+  // New windows go to the front of their siblings (a top-level one that is not topmost behind
+  // the topmost ones); a new top-level window that shows becomes the foreground window. 0 when
+  // the parent does not exist.
   WindowHandle CreateWindow(const SimWindowSpec& spec);
   void DestroyWindow(WindowHandle window);
-  void BringToFront(WindowHandle window);  // also makes it the foreground window
+  // Also makes it the foreground window, even when a topmost window stays in front of it.
+  void BringToFront(WindowHandle window);
+  void SetTopmost(WindowHandle window, bool topmost);
+  // While set, SetForegroundWindow is refused as the system refuses a process that may not
+  // take the foreground: it answers false and changes nothing.
+  void SetRefuseForeground(bool refuse);
   void SetVisible(WindowHandle window, bool visible);
   void SetMinimized(WindowHandle window, bool minimized);
   void MoveWindow(WindowHandle window, Rect rect);
   void SetTitle(WindowHandle window, const std::string& title);
   void SetBackground(Colour colour);
+  // A second monitor beside the primary one, its area in screen coordinates (right and bottom
+  // exclusive), e.g. (-1280, 0, 0, 1024) to the left. The primary screen stays at (0, 0); the
+  // virtual desktop is the smallest rectangle holding both.
+  void SetSecondMonitor(Rect area);
   void SetSwappedButtons(bool swapped);
   // The user's own hand on the mouse: holds a physical button (0 left, 1 right) down or up.
   void SetPhysicalButton(int button, bool down);
@@ -106,6 +120,7 @@ class SimDesktop : public WindowSystem,
 
   // --- ScreenCapture: the screen composed now.
   Image CaptureScreen(Rect inclusive) override;
+  bool CaptureScreenInto(Rect inclusive, Image& into) override;
 
   // --- InputPort.
   unsigned SendInput(const InputRecord& record) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@ struct SimWindow {
   WindowHandle parent = 0;
   std::uint32_t style = 0;
   SimWindowContent* content = nullptr;
+  bool topmost = false;
   std::vector<WindowHandle> children;  // front to back
 };
 
@@ -27,8 +29,10 @@ struct SimTimer {
 };
 
 struct SimDesktop::Impl {
-  int screenWidth = 0;
+  int screenWidth = 0;  // the primary screen
   int screenHeight = 0;
+  // Every monitor's area, the primary one first; right and bottom exclusive.
+  std::vector<Rect> monitors;
 
   // Windows.
   WindowHandle desktop = 0x10010;
@@ -36,6 +40,7 @@ struct SimDesktop::Impl {
   std::map<WindowHandle, SimWindow> windows;
   std::vector<WindowHandle> topLevel;  // front to back
   WindowHandle foreground = 0;
+  bool refuseForeground = false;
   Colour background = 0;
 
   // Input.
@@ -72,6 +77,18 @@ struct SimDesktop::Impl {
     if ((w.style & kStyleVisible) == 0 || (w.style & kStyleMinimize) != 0) return false;
     return w.parent == 0 || Showing(windows.at(w.parent));
   }
+  // Puts the window at the front of its siblings; a top-level window that is not topmost stops
+  // behind the topmost ones.
+  void PlaceInFront(WindowHandle window) {
+    const SimWindow& w = windows.at(window);
+    std::vector<WindowHandle>& siblings = SiblingsOf(w);
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+    auto at = siblings.begin();
+    if (w.parent == 0 && !w.topmost) {
+      while (at != siblings.end() && windows.at(*at).topmost) ++at;
+    }
+    siblings.insert(at, window);
+  }
   WindowHandle TopLevelOf(WindowHandle window) const {
     while (window != 0 && windows.at(window).parent != 0) window = windows.at(window).parent;
     return window;
@@ -81,6 +98,17 @@ struct SimDesktop::Impl {
     for (WindowHandle h : topLevel)
       if (Showing(windows.at(h))) return h;
     return 0;
+  }
+  // The smallest rectangle holding every monitor; right and bottom exclusive.
+  Rect VirtualScreen() const {
+    Rect v = monitors.front();
+    for (const Rect& m : monitors) {
+      v.left = std::min(v.left, m.left);
+      v.top = std::min(v.top, m.top);
+      v.right = std::max(v.right, m.right);
+      v.bottom = std::max(v.bottom, m.bottom);
+    }
+    return v;
   }
   void RunTimersDueBy(std::uint64_t time);
 };

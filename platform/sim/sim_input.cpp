@@ -54,10 +54,14 @@ unsigned SimDesktop::SendInput(const InputRecord& record) {
   if (record.type != kInputMouse) return 0;
 
   if ((record.mouseFlags & kMouseMove) != 0) {
-    if ((record.mouseFlags & kMouseAbsolute) != 0)
-      SetCursorPos(
-          {FromAbsolute(record.dx, s.screenWidth), FromAbsolute(record.dy, s.screenHeight)});
-    else
+    if ((record.mouseFlags & kMouseAbsolute) != 0) {
+      // Units span the primary screen, or with the flag every monitor.
+      const Rect span = (record.mouseFlags & kMouseVirtualDesk) != 0
+                            ? s.VirtualScreen()
+                            : Rect{0, 0, s.screenWidth, s.screenHeight};
+      SetCursorPos({span.left + FromAbsolute(record.dx, span.right - span.left),
+                    span.top + FromAbsolute(record.dy, span.bottom - span.top)});
+    } else
       SetCursorPos({s.cursor.x + record.dx, s.cursor.y + record.dy});
   }
   for (const ButtonEvent& e : kButtonEvents) {
@@ -87,9 +91,11 @@ SimWindowContent* SimDesktop::FocusContent() {
   return nullptr;
 }
 
+// The cursor stays on the desktop (here: inside the virtual desktop's bounding rectangle).
 bool SimDesktop::SetCursorPos(Point screenPoint) {
-  impl_->cursor = {std::clamp(screenPoint.x, 0, impl_->screenWidth - 1),
-                   std::clamp(screenPoint.y, 0, impl_->screenHeight - 1)};
+  const Rect desk = impl_->VirtualScreen();
+  impl_->cursor = {std::clamp(screenPoint.x, desk.left, desk.right - 1),
+                   std::clamp(screenPoint.y, desk.top, desk.bottom - 1)};
   return true;
 }
 
@@ -118,6 +124,14 @@ int SimDesktop::GetSystemMetrics(int index) {
       return impl_->screenHeight;
     case kSmSwapButton:
       return impl_->swappedButtons ? 1 : 0;
+    case kSmXVirtualScreen:
+      return impl_->VirtualScreen().left;
+    case kSmYVirtualScreen:
+      return impl_->VirtualScreen().top;
+    case kSmCxVirtualScreen:
+      return impl_->VirtualScreen().right - impl_->VirtualScreen().left;
+    case kSmCyVirtualScreen:
+      return impl_->VirtualScreen().bottom - impl_->VirtualScreen().top;
     default:
       return 0;
   }

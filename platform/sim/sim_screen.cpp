@@ -60,25 +60,36 @@ struct Composer {
 }  // namespace
 
 Image SimDesktop::CaptureScreen(Rect inclusive) {
+  Image capture;
+  CaptureScreenInto(inclusive, capture);
+  return capture;
+}
+
+bool SimDesktop::CaptureScreenInto(Rect inclusive, Image& capture) {
   const std::int64_t width = std::int64_t{inclusive.right} - inclusive.left + 1;
   const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
-  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
-
-  Image capture(static_cast<int>(width), static_cast<int>(height));  // off-screen stays black
-  // Edges clamped first so that the exclusive edge cannot overflow.
-  const Rect requested = {inclusive.left, inclusive.top,
-                          std::min(inclusive.right, impl_->screenWidth) + 1,
-                          std::min(inclusive.bottom, impl_->screenHeight) + 1};
-  const Rect onScreen = Intersect(requested, {0, 0, impl_->screenWidth, impl_->screenHeight});
-  if (IsEmpty(onScreen)) return capture;
-  capture.FillRect({onScreen.left - inclusive.left, onScreen.top - inclusive.top,
-                    onScreen.right - 1 - inclusive.left, onScreen.bottom - 1 - inclusive.top},
-                   impl_->background);
-
-  Composer composer{impl_->windows, capture, {inclusive.left, inclusive.top}};
-  for (auto it = impl_->topLevel.rbegin(); it != impl_->topLevel.rend(); ++it) {
-    const SimWindow& w = impl_->windows.at(*it);
-    composer.Draw(w, w.rect, onScreen);
+  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
+    capture.Resize(0, 0);
+    return false;
   }
-  return capture;
+
+  capture.Resize(static_cast<int>(width), static_cast<int>(height));
+  capture.Fill(0);  // off every monitor stays black
+  // Edges clamped first so that the exclusive edge cannot overflow.
+  const Rect desk = impl_->VirtualScreen();
+  const Rect requested = {inclusive.left, inclusive.top, std::min(inclusive.right, desk.right) + 1,
+                          std::min(inclusive.bottom, desk.bottom) + 1};
+  Composer composer{impl_->windows, capture, {inclusive.left, inclusive.top}};
+  for (const Rect& monitor : impl_->monitors) {
+    const Rect onScreen = Intersect(requested, monitor);
+    if (IsEmpty(onScreen)) continue;
+    capture.FillRect({onScreen.left - inclusive.left, onScreen.top - inclusive.top,
+                      onScreen.right - 1 - inclusive.left, onScreen.bottom - 1 - inclusive.top},
+                     impl_->background);
+    for (auto it = impl_->topLevel.rbegin(); it != impl_->topLevel.rend(); ++it) {
+      const SimWindow& w = impl_->windows.at(*it);
+      composer.Draw(w, w.rect, onScreen);
+    }
+  }
+  return true;
 }

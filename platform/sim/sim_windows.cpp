@@ -6,6 +6,7 @@ SimDesktop::SimDesktop(int screenWidth, int screenHeight)
     : impl_(std::make_unique<Impl>()), platform_{*this, *this, *this, *this, *this} {
   impl_->screenWidth = std::max(screenWidth, 1);
   impl_->screenHeight = std::max(screenHeight, 1);
+  impl_->monitors = {{0, 0, impl_->screenWidth, impl_->screenHeight}};
 }
 
 SimDesktop::~SimDesktop() = default;
@@ -23,8 +24,8 @@ WindowHandle SimDesktop::CreateWindow(const SimWindowSpec& spec) {
   w.parent = spec.parent;
   w.style = spec.style;
   w.content = spec.content;
-  std::vector<WindowHandle>& siblings = impl_->SiblingsOf(w);
-  siblings.insert(siblings.begin(), handle);
+  w.topmost = spec.parent == 0 && spec.topmost;
+  impl_->PlaceInFront(handle);
   // A new top-level window that shows is activated, as the system does on its first showing.
   if (spec.parent == 0 && impl_->Showing(w)) impl_->foreground = handle;
   return handle;
@@ -45,12 +46,21 @@ void SimDesktop::BringToFront(WindowHandle window) {
   for (WindowHandle h = window; h != 0;) {
     SimWindow* w = impl_->Find(h);
     if (w == nullptr) return;
-    std::vector<WindowHandle>& siblings = impl_->SiblingsOf(*w);
-    siblings.erase(std::find(siblings.begin(), siblings.end(), h));
-    siblings.insert(siblings.begin(), h);
+    impl_->PlaceInFront(h);
     h = w->parent;
   }
   impl_->foreground = impl_->TopLevelOf(window);
+}
+
+void SimDesktop::SetTopmost(WindowHandle window, bool topmost) {
+  SimWindow* w = impl_->Find(window);
+  if (w == nullptr || w->parent != 0) return;
+  w->topmost = topmost;
+  impl_->PlaceInFront(window);
+}
+
+void SimDesktop::SetRefuseForeground(bool refuse) {
+  impl_->refuseForeground = refuse;
 }
 
 namespace {
@@ -91,6 +101,11 @@ void SimDesktop::SetTitle(WindowHandle window, const std::string& title) {
 
 void SimDesktop::SetBackground(Colour colour) {
   impl_->background = colour;
+}
+
+void SimDesktop::SetSecondMonitor(Rect area) {
+  impl_->monitors.resize(1);
+  if (area.right > area.left && area.bottom > area.top) impl_->monitors.push_back(area);
 }
 
 // ---- WindowSystem.
@@ -219,7 +234,7 @@ WindowHandle SimDesktop::ForegroundWindow() {
 }
 
 bool SimDesktop::SetForegroundWindow(WindowHandle window) {
-  if (impl_->Find(window) == nullptr) return false;
+  if (impl_->Find(window) == nullptr || impl_->refuseForeground) return false;
   BringToFront(impl_->TopLevelOf(window));
   return true;
 }

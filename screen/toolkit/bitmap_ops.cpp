@@ -16,21 +16,32 @@ void PaintClipped(Image& image, int x, int y, Colour pen) {
 }  // namespace
 
 Image CopyBitmapRegion(const Image& src, Rect rect) {
+  Image copy;
+  CopyBitmapRegionInto(src, rect, copy);
+  return copy;
+}
+
+void CopyBitmapRegionInto(const Image& src, Rect rect, Image& copy) {
   const std::int64_t width = std::int64_t{rect.right} - rect.left + 1;
   const std::int64_t height = std::int64_t{rect.bottom} - rect.top + 1;
-  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
+  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
+    copy.Resize(0, 0);
+    return;
+  }
 
-  // Where the rectangle reaches beyond the source, the copy stays black.
-  Image copy(static_cast<int>(width), static_cast<int>(height));
+  copy.Resize(static_cast<int>(width), static_cast<int>(height));
   const int left = std::max(rect.left, 0);
   const int right = std::min(rect.right, src.Width() - 1);
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, src.Height() - 1);
-  if (left > right || top > bottom) return copy;
+  // Where the rectangle reaches beyond the source, the copy is black.
+  if (left > right || top > bottom || left != rect.left || right != rect.right || top != rect.top ||
+      bottom != rect.bottom)
+    copy.Fill(0);
+  if (left > right || top > bottom) return;
   const auto bytes = static_cast<std::size_t>(3 * (right - left + 1));
   for (int y = top; y <= bottom; ++y)
     std::memcpy(copy.Row(y - rect.top) + 3 * (left - rect.left), src.Row(y) + 3 * left, bytes);
-  return copy;
 }
 
 BitmapSize GetBitmapSize(const Image& image) {

@@ -1,9 +1,18 @@
 #include "screen/toolkit/screen_toolkit.h"
 
 Image ScreenToolkit::CaptureRegion(WindowHandle window, Rect rect) {
-  if (window == platform_.windows.DesktopWindow()) return CaptureWindowRegion(window, rect);
+  Image capture;
+  CaptureRegionInto(window, rect, capture);
+  return capture;
+}
+
+void ScreenToolkit::CaptureRegionInto(WindowHandle window, Rect rect, Image& into) {
+  if (window == platform_.windows.DesktopWindow()) {
+    platform_.capture.CaptureScreenInto(rect, into);
+    return;
+  }
   // Every other window, the browser's included, is read from the snapshot of this pass.
-  return CopyBitmapRegion(snapshot, rect);
+  CopyBitmapRegionInto(snapshot, rect, into);
 }
 
 Image ScreenToolkit::CaptureWindowRegion(WindowHandle window, Rect rect) {
@@ -22,11 +31,11 @@ Image ScreenToolkit::LoadResourceBitmap(int id) {
 void ScreenToolkit::SnapshotWindow(WindowHandle window) {
   Rect r;
   if (!platform_.windows.GetWindowRect(window, r)) {
-    snapshot = Image();  // nothing to read from a window that has gone
+    snapshot.Resize(0, 0);  // nothing to read from a window that has gone
     return;
   }
   // The exclusive right and bottom are taken as inclusive: one column and one row more.
-  snapshot = CaptureRegion(platform_.windows.DesktopWindow(), r);
+  CaptureRegionInto(platform_.windows.DesktopWindow(), r, snapshot);
 }
 
 bool ScreenToolkit::FindBitmapInBitmapFuzzy(const Image& picture, const Image& templ, Point& out,
@@ -42,7 +51,8 @@ bool ScreenToolkit::FindResourceInBitmapFuzzy(const Image& picture, int id, Poin
 bool ScreenToolkit::FindBitmapInWindow(WindowHandle window, const Image& templ, Point& out,
                                        Rect area) {
   Point hit;
-  if (!FindBitmapExact(CaptureRegion(window, area), templ, hit, tolerance)) return false;
+  CaptureRegionInto(window, area, area_);
+  if (!FindBitmapExact(area_, templ, hit, tolerance)) return false;
   out = {hit.x + area.left, hit.y + area.top};
   return true;
 }
@@ -50,8 +60,8 @@ bool ScreenToolkit::FindBitmapInWindow(WindowHandle window, const Image& templ, 
 bool ScreenToolkit::FindBitmapInWindowFuzzy(WindowHandle window, const Image& templ, Point& out,
                                             Rect area, int percentage) {
   Point hit;
-  if (!FindBitmapFuzzy(CaptureRegion(window, area), templ, hit, percentage, tolerance))
-    return false;
+  CaptureRegionInto(window, area, area_);
+  if (!FindBitmapFuzzy(area_, templ, hit, percentage, tolerance)) return false;
   out = {hit.x + area.left, hit.y + area.top};
   return true;
 }
@@ -66,7 +76,8 @@ bool ScreenToolkit::FindResourceInWindowFuzzy(WindowHandle window, int id, Point
 }
 
 int ScreenToolkit::CountColour(WindowHandle window, Colour colour, Rect rect, int colourTolerance) {
-  return CountColourInBitmap(CaptureRegion(window, rect), colour, colourTolerance);
+  CaptureRegionInto(window, rect, area_);
+  return CountColourInBitmap(area_, colour, colourTolerance);
 }
 
 bool ScreenToolkit::PixelSearch(const Image& image, Colour colour, Point& out, Rect rect,

@@ -22,11 +22,14 @@ class ScreenToolkit {
   // Desktop window: a live capture of the screen rectangle. Any other window: a copy of the
   // rectangle from the snapshot.
   Image CaptureRegion(WindowHandle window, Rect rect);
+  // The same capture into a picture whose buffer is reused.
+  void CaptureRegionInto(WindowHandle window, Rect rect, Image& into);
   // Live copy; rect relative to the window's rectangle (screen coordinates for the desktop).
   Image CaptureWindowRegion(WindowHandle window, Rect rect);
   // Empty image when there is no bitmap of that id.
   Image LoadResourceBitmap(int id);
-  // Renews the snapshot from the live screen under the window's rectangle.
+  // Renews the snapshot from the live screen under the window's rectangle, in its own buffer:
+  // passes over a window of the same size allocate no new picture.
   void SnapshotWindow(WindowHandle window);
 
   bool FindBitmapInBitmapFuzzy(const Image& picture, const Image& templ, Point& out,
@@ -47,4 +50,6 @@ class ScreenToolkit {
 
  private:
   Platform& platform_;
+  // The area a window search or count looks at, reused from one search to the next.
+  Image area_;
 };

@@ -1,11 +1,18 @@
 #include "screen/toolkit/template_search_kernel.h"
 
+// Every x86 build takes the wide search: x86-64 always has SSE2, the 32-bit build is compiled
+// with -msse2. Without it the search would silently fall back to one candidate at a time.
+#if (defined(__i386__) || defined(__x86_64__)) && !defined(__SSE2__)
+#error "the template search wants SSE2 on x86: compile with -msse2"
+#endif
+
 #if defined(__SSE2__)
 
 #include <emmintrin.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -33,11 +40,17 @@ struct Planes {
 };
 
 // One template pixel: where it lies in the planes relative to the candidate, and its colour
-// in every lane.
+// in every lane. Plain bytes, read with unaligned loads: nothing here may count on the 16-byte
+// alignment that a 32-bit heap block or stack does not give (an SSE instruction reading an
+// aligned-typed operand straight from memory faults when it is not aligned).
 struct TemplatePixel {
-  __m128i b, g, r;
+  std::uint8_t b[kLanes], g[kLanes], r[kLanes];
   std::size_t offset;
 };
+
+__m128i LoadLanes(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 __m128i AbsDiff(__m128i a, __m128i b) {
   return _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));
@@ -58,11 +71,13 @@ bool ScanCandidatesWide(const Image& picture, const Image& templ, Point& out, in
   pixels.reserve(static_cast<std::size_t>(w) * h);
   for (int j = 0; j < h; ++j) {
     const std::uint8_t* t = templ.Row(j);
-    for (int i = 0; i < w; ++i, t += 3)
-      pixels.push_back({_mm_set1_epi8(static_cast<char>(t[0])),
-                        _mm_set1_epi8(static_cast<char>(t[1])),
-                        _mm_set1_epi8(static_cast<char>(t[2])),
-                        static_cast<std::size_t>(j) * planes.stride + i});
+    for (int i = 0; i < w; ++i, t += 3) {
+      TemplatePixel& p = pixels.emplace_back();
+      std::fill(std::begin(p.b), std::end(p.b), t[0]);
+      std::fill(std::begin(p.g), std::end(p.g), t[1]);
+      std::fill(std::begin(p.r), std::end(p.r), t[2]);
+      p.offset = static_cast<std::size_t>(j) * planes.stride + i;
+    }
   }
 
   const __m128i zero = _mm_setzero_si128();
@@ -70,7 +85,7 @@ bool ScanCandidatesWide(const Image& picture, const Image& templ, Point& out, in
   const __m128i tol = _mm_set1_epi8(static_cast<char>(tolerance));
   const __m128i allow = _mm_set1_epi8(static_cast<char>(allowance));
   // Lanes past the last candidate of a row start spent.
-  alignas(16) static constexpr std::uint8_t kSpentFrom[2 * kLanes] = {
+  static constexpr std::uint8_t kSpentFrom[2 * kLanes] = {
       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
       255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
 
@@ -79,8 +94,7 @@ bool ScanCandidatesWide(const Image& picture, const Image& templ, Point& out, in
     const std::size_t row = static_cast<std::size_t>(y) * planes.stride;
     for (int x0 = 0; x0 <= lastX; x0 += kLanes) {
       const int lanes = std::min(kLanes, lastX - x0 + 1);
-      __m128i count =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSpentFrom + kLanes - lanes));
+      __m128i count = LoadLanes(kSpentFrom + kLanes - lanes);
       const std::uint8_t* pb = planes.b.data() + row + x0;
       const std::uint8_t* pg = planes.g.data() + row + x0;
       const std::uint8_t* pr = planes.r.data() + row + x0;
@@ -88,12 +102,9 @@ bool ScanCandidatesWide(const Image& picture, const Image& templ, Point& out, in
       // Template pixels in the reference order; every four, stop when all lanes are spent.
       for (std::size_t k = 0; k < pixels.size(); ++k) {
         const TemplatePixel& t = pixels[k];
-        const __m128i db =
-            AbsDiff(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + t.offset)), t.b);
-        const __m128i dg =
-            AbsDiff(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pg + t.offset)), t.g);
-        const __m128i dr =
-            AbsDiff(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pr + t.offset)), t.r);
+        const __m128i db = AbsDiff(LoadLanes(pb + t.offset), LoadLanes(t.b));
+        const __m128i dg = AbsDiff(LoadLanes(pg + t.offset), LoadLanes(t.g));
+        const __m128i dr = AbsDiff(LoadLanes(pr + t.offset), LoadLanes(t.r));
         const __m128i over = _mm_or_si128(
             _mm_or_si128(_mm_subs_epu8(db, tol), _mm_subs_epu8(dg, tol)), _mm_subs_epu8(dr, tol));
         count = _mm_adds_epu8(count, _mm_andnot_si128(_mm_cmpeq_epi8(over, zero), one));

@@ -175,4 +175,62 @@ TEST_F(ClickFixture, NothingIsSentForAGoneWindowOrARectangleWithoutInside) {
   EXPECT_TRUE(desktop.sentInput.empty());
 }
 
+TEST(ClickOnASecondMonitor, LandsOnTheBrowserWhereverTheMonitorLies) {
+  struct Case {
+    const char* side;
+    Rect monitor;
+    Rect browser;
+    std::int32_t dx, dy;  // the move to the browser's (10, 20), over the virtual desktop
+  };
+  // Primary 1920 x 1080: the virtual desktop is 3200 x 1080 either way.
+  const Case cases[] = {
+      {"left", {-1280, 0, 0, 1024}, {-1200, 100, -400, 700}, 1843, 7288},  // 90, 120 in
+      {"right", {1920, 0, 3200, 1024}, {2000, 100, 2800, 700}, 41177, 7288},
+  };
+  for (const Case& c : cases) {
+    SimDesktop desktop(1920, 1080);
+    desktop.SetSecondMonitor(c.monitor);
+    StampedContent content;
+    SimWindowSpec spec;
+    spec.className = "Chrome_WidgetWin_1";
+    spec.title = "Table";
+    spec.rect = c.browser;
+    spec.content = &content;
+    const WindowHandle window = desktop.CreateWindow(spec);
+    desktop.SetCursorPos({960, 540});
+    StdRandom random;
+    ClickRequest click;
+    click.window = window;
+    click.rect = {10, 20, 11, 21};  // one point: (10, 20)
+    ASSERT_TRUE(ClickInRect(desktop.platform(), random, click)) << c.side;
+
+    ASSERT_EQ(desktop.sentInput.size(), 4u);
+    InputRecord move = Move(c.dx, c.dy);
+    move.mouseFlags |= kMouseVirtualDesk;
+    EXPECT_EQ(desktop.sentInput[0], move) << c.side;
+    ASSERT_EQ(content.buttons.size(), 2u) << c.side;
+    EXPECT_EQ(content.buttons[0].at, (Point{10, 20})) << c.side;
+    EXPECT_EQ(desktop.GetCursorPos(), (Point{960, 540})) << c.side;  // and back on the primary
+  }
+}
+
+// A window that answers IsWindow but whose rectangle cannot be read.
+struct UnreadableRectDesktop : SimDesktop {
+  WindowHandle unreadable = 0;
+  bool GetWindowRect(WindowHandle window, Rect& rect) override {
+    return window != unreadable && SimDesktop::GetWindowRect(window, rect);
+  }
+};
+
+TEST(ClickWithoutAWindowRectangle, SendsNothing) {
+  UnreadableRectDesktop desktop;
+  desktop.unreadable = desktop.CreateWindow({"Chrome_WidgetWin_1", "Table", {100, 100, 900, 700}});
+  StdRandom random;
+  ClickRequest click;
+  click.window = desktop.unreadable;
+  click.rect = {10, 20, 30, 40};
+  EXPECT_FALSE(DoubleClickInRect(desktop.platform(), random, click));
+  EXPECT_TRUE(desktop.sentInput.empty());
+}
+
 }  // namespace

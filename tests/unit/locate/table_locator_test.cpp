@@ -223,6 +223,33 @@ TEST_F(LocatorFixture, ZoomResetOnceThreeSecondsAfterANewWindowWhileInFrontAndId
   EXPECT_EQ(KeyRecords(scene.desktop).size(), 4u);
 }
 
+TEST_F(LocatorFixture, RefusedActivationKeepsTheTableAndHoldsTheZoomResetBack) {
+  scene.AddBrowser(kBrowserRect);
+  scene.StampCentred(157, {200, 150});
+  // Our own always-on-top window beside the table, and another program in front.
+  scene.desktop.CreateWindow(
+      {"Corvane", "Corvane", {1000, 600, 1300, 900}, 0, kStyleVisible, nullptr, true});
+  scene.desktop.CreateWindow({"Notepad", "Notes", {1000, 0, 1500, 500}, 0, kStyleVisible, nullptr});
+  const WindowHandle notes = scene.desktop.ForegroundWindow();
+  scene.desktop.SetRefuseForeground(true);
+
+  ASSERT_TRUE(screen.LocateTable());
+  scene.desktop.Advance(3000);
+  screen.ActivateGameWindow();
+  EXPECT_EQ(scene.desktop.ForegroundWindow(), notes);
+  EXPECT_FALSE(screen.IsTableForeground());
+  EXPECT_TRUE(screen.LocateTable());  // still located, tracked around its anchor
+  EXPECT_EQ(locator.searchCycle, 7);
+  EXPECT_TRUE(locator.zoomResetPending);
+  EXPECT_TRUE(KeyRecords(scene.desktop).empty());
+
+  scene.desktop.SetRefuseForeground(false);
+  screen.ActivateGameWindow();
+  EXPECT_TRUE(screen.LocateTable());
+  EXPECT_EQ(KeyRecords(scene.desktop).size(), 4u);
+  EXPECT_EQ(scene.content.keys.size(), 4u);
+}
+
 TEST_F(LocatorFixture, FrameBrowserDropsTheZoomResetWithoutKeys) {
   scene.AddBrowser(kBrowserRect, "ApplicationFrameWindow");
   scene.desktop.CreateWindow(
@@ -300,6 +327,39 @@ TEST_F(LocatorFixture, WithoutAnAnchorThePageAreaFallsBackToTheHomeIcon) {
   EXPECT_FALSE(screen.LocateTable());
   EXPECT_EQ(locator.contentWindow, 0u);
   EXPECT_EQ(screen.layoutMode, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocatorFixture, PassesRenewTheSnapshotInItsOwnBuffer) {
+  scene.AddBrowser(kBrowserRect);
+  scene.StampCentred(157, {200, 150});
+  ASSERT_TRUE(screen.LocateTable());
+  const Image& snapshot = screen.toolkit.snapshot;
+  const std::uint8_t* buffer = snapshot.PixelRows();
+  ASSERT_EQ(snapshot.Width(), 871);
+
+  // Tracked passes, a failed pass over the same window, and a move: the same block each time,
+  // with the pixels of the pass that took it.
+  ASSERT_TRUE(screen.LocateTable());
+  scene.content.ClearStamps();
+  EXPECT_FALSE(screen.LocateTable());
+  scene.desktop.MoveWindow(scene.browser, {300, 100, 1170, 790});
+  scene.StampCentred(157, {200, 150});
+  for (int pass = 0; pass < 8; ++pass) screen.LocateTable();
+  EXPECT_TRUE(screen.IsFound());
+  EXPECT_EQ(snapshot.PixelRows(), buffer);
+  EXPECT_EQ(snapshot.PixelAt(200, 150),
+            scene.desktop.CaptureScreen({500, 250, 500, 250}).PixelAt(0, 0));
+
+  // A smaller window still fits the block; the picture takes the new size.
+  scene.desktop.MoveWindow(scene.browser, {300, 100, 1100, 700});
+  screen.LocateTable();
+  EXPECT_EQ(snapshot.PixelRows(), buffer);
+  EXPECT_EQ(snapshot.Width(), 801);
+  EXPECT_EQ(snapshot.Height(), 601);
 }
 
 }  // namespace

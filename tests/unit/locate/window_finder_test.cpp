@@ -137,6 +137,26 @@ TEST_F(FinderFixture, ConfirmsTheBrowserUnderTheAnchorAndKeepsIt) {
   EXPECT_EQ(scene.screen.window, other);
 }
 
+TEST_F(FinderFixture, OurTopmostWindowOverTheAnchorStaysThereWhenTheBrowserIsActivated) {
+  WindowHandle game = Browser("Game", {100, 100, 1100, 800});
+  scene.screen.anchorX = 300;
+  scene.screen.anchorY = 200;
+  SimWindowSpec ours;
+  ours.className = "Corvane";
+  ours.title = "Corvane";
+  ours.rect = {350, 250, 650, 550};  // over the anchor pixel (400, 300)
+  ours.topmost = true;
+  WindowHandle main = scene.desktop.CreateWindow(ours);
+  scene.screen.window = game;
+  scene.screen.ActivateGameWindow();
+  EXPECT_EQ(scene.desktop.ForegroundWindow(), game);
+  EXPECT_FALSE(scene.screen.FindGameWindow());  // the pixel under the anchor is ours
+
+  scene.desktop.MoveWindow(main, {1200, 250, 1500, 550});
+  EXPECT_TRUE(scene.screen.FindGameWindow());
+  EXPECT_EQ(scene.screen.StickyWindow(), game);
+}
+
 TEST_F(FinderFixture, HiddenStickyWindowIsDropped) {
   WindowHandle game = Browser("Game", {0, 0, 1000, 700});
   scene.screen.anchorX = 300;

@@ -38,6 +38,35 @@ TEST(SimInput, AbsoluteMovesLandOnThePixelTheyWereComputedFor) {
   }
 }
 
+TEST(SimInput, VirtualDeskMovesSpanEveryMonitor) {
+  struct Case {
+    Rect second;
+    Rect desk;  // the virtual desktop it makes
+  };
+  const Case cases[] = {{{-1280, 0, 0, 1024}, {-1280, 0, 800, 1024}},
+                        {{800, -300, 1600, 300}, {0, -300, 1600, 600}}};
+  for (const Case& c : cases) {
+    SimDesktop desktop(800, 600);
+    desktop.SetSecondMonitor(c.second);
+    const Rect& d = c.desk;
+    EXPECT_EQ(desktop.GetSystemMetrics(kSmXVirtualScreen), d.left);
+    EXPECT_EQ(desktop.GetSystemMetrics(kSmYVirtualScreen), d.top);
+    EXPECT_EQ(desktop.GetSystemMetrics(kSmCxVirtualScreen), d.right - d.left);
+    EXPECT_EQ(desktop.GetSystemMetrics(kSmCyVirtualScreen), d.bottom - d.top);
+    EXPECT_EQ(desktop.GetSystemMetrics(kSmCxScreen), 800);
+    for (int x = d.left; x < d.right; ++x) {
+      const int y = d.top + (x - d.left) % (d.bottom - d.top);
+      InputRecord r = AbsoluteMove(x - d.left, y - d.top, d.right - d.left, d.bottom - d.top);
+      r.mouseFlags |= kMouseVirtualDesk;
+      desktop.SendInput(r);
+      ASSERT_EQ(desktop.GetCursorPos(), (Point{x, y}));
+    }
+    // Without the flag the units still span the primary screen alone.
+    desktop.SendInput(AbsoluteMove(799, 599, 800, 600));
+    EXPECT_EQ(desktop.GetCursorPos(), (Point{799, 599}));
+  }
+}
+
 TEST(SimInput, RelativeMovesAndCursorStayOnScreen) {
   SimDesktop desktop(100, 50);
   desktop.SetCursorPos({10, 10});

@@ -77,4 +77,27 @@ TEST(SimScreen, OffScreenPixelsAreBlackAndEveryCaptureIsFresh) {
   EXPECT_EQ(desktop.CaptureScreen({5, 5, 5, 5}).PixelAt(0, 0), kGreen);
 }
 
+TEST(SimScreen, SecondMonitorShowsItsWindowsAndTheGapIsBlack) {
+  SimDesktop desktop(100, 80);
+  desktop.SetSecondMonitor({-60, 20, 0, 60});  // left of the primary, lower and shorter
+  desktop.SetBackground(kDesk);
+  RecordingContent w(kRed);
+  desktop.CreateWindow({"W", "", {-50, 30, 10, 50}, 0, kStyleVisible, &w});
+  const Image capture = desktop.CaptureScreen({-60, 0, 19, 79});
+  EXPECT_EQ(capture.PixelAt(10, 30), kCorner);  // the window's corner at (-50, 30)
+  EXPECT_EQ(capture.PixelAt(65, 45), kRed);     // its part on the primary screen
+  EXPECT_EQ(capture.PixelAt(5, 25), kDesk);
+  EXPECT_EQ(capture.PixelAt(5, 10), 0u);  // above the second monitor: no screen there
+  EXPECT_EQ(capture.PixelAt(5, 70), 0u);
+  EXPECT_EQ(capture.PixelAt(70, 70), kDesk);
+
+  Image into(200, 200, kGreen);  // a reused picture keeps nothing of its old pixels
+  const std::uint8_t* buffer = into.PixelRows();
+  ASSERT_TRUE(desktop.CaptureScreenInto({-60, 0, 19, 79}, into));
+  EXPECT_TRUE(into == capture);
+  EXPECT_EQ(into.PixelRows(), buffer);
+  EXPECT_FALSE(desktop.CaptureScreenInto({5, 5, 4, 5}, into));
+  EXPECT_TRUE(into.IsEmpty());
+}
+
 }  // namespace

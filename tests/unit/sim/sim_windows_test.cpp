@@ -38,6 +38,36 @@ TEST_F(SimWindowsTest, ZOrderEnumerationAndForeground) {
   EXPECT_FALSE(desktop.SetForegroundWindow(a));
 }
 
+TEST_F(SimWindowsTest, TopmostWindowsStayInFrontAndTheForegroundMayBeRefused) {
+  const WindowHandle ours = desktop.CreateWindow(
+      {"Ours", "Corvane", {0, 0, 100, 100}, 0, kStyleVisible, nullptr, /*topmost=*/true});
+  const WindowHandle a = Top("A", {0, 0, 300, 300});
+  const WindowHandle b = Top("B", {0, 0, 300, 300});
+  EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{ours, b, a}));
+  EXPECT_EQ(desktop.ForegroundWindow(), b);
+
+  // Activated or brought forward, a window still lies behind the topmost one.
+  EXPECT_TRUE(desktop.SetForegroundWindow(a));
+  EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{ours, a, b}));
+  EXPECT_EQ(desktop.ForegroundWindow(), a);
+  EXPECT_EQ(desktop.WindowFromPoint({50, 50}), ours);
+  EXPECT_EQ(desktop.WindowFromPoint({150, 150}), a);
+
+  desktop.SetTopmost(ours, false);  // back among the others, at their front
+  desktop.BringToFront(b);
+  EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{b, ours, a}));
+  desktop.SetTopmost(a, true);
+  EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{a, b, ours}));
+
+  desktop.SetRefuseForeground(true);
+  EXPECT_FALSE(desktop.SetForegroundWindow(ours));
+  EXPECT_EQ(desktop.ForegroundWindow(), b);
+  EXPECT_EQ(desktop.TopLevelWindows(), (std::vector<WindowHandle>{a, b, ours}));
+  desktop.SetRefuseForeground(false);
+  EXPECT_TRUE(desktop.SetForegroundWindow(ours));
+  EXPECT_EQ(desktop.ForegroundWindow(), ours);
+}
+
 TEST_F(SimWindowsTest, ChildrenGeometryAndVisibility) {
   const WindowHandle top = Top("Chrome_WidgetWin_1", {100, 50, 948, 650});
   const WindowHandle page = Child(top, "Chrome_RenderWidgetHostHWND", {8, 80, 856, 680});

@@ -56,6 +56,21 @@ TEST(CopyBitmapRegion, InvertedOrAbsurdRectanglesGiveAnEmptyImage) {
   EXPECT_TRUE(CopyBitmapRegion(src, {-2147483647 - 1, 0, 2147483647, 0}).IsEmpty());
 }
 
+TEST(CopyBitmapRegion, CopyIntoAReusedPictureLeavesNothingOfItsOldPixels) {
+  const Image src = Gradient(10, 10);
+  Image into(40, 40, Rgb(255, 255, 255));
+  const std::uint8_t* buffer = into.PixelRows();
+  // (inside, crossing the edges, wholly outside, and after an empty one)
+  const Rect rects[] = {
+      {1, 2, 7, 5}, {-2, 8, 11, 12}, {100, 100, 101, 101}, {5, 5, 4, 9}, {0, 0, 9, 9}};
+  for (const Rect& r : rects) {
+    CopyBitmapRegionInto(src, r, into);
+    EXPECT_TRUE(into == CopyBitmapRegion(src, r)) << r.left << "," << r.top;
+    EXPECT_EQ(into.PixelRows(), buffer);
+    into.Fill(Rgb(255, 255, 255));
+  }
+}
+
 TEST(OutlineInBitmap, PaintsExactlyTheBorder) {
   struct Case {
     Rect rect;
