@@ -1,0 +1,27 @@
+// Corvane.exe: the application object and its one modal main window.
+#include "app/main_window/ostrel_app.h"
+#include "platform/win32/ports/win_platform.h"
+#include "platform/win32/program/main_dialog.h"
+
+namespace {
+
+// Runs the main window to its end; the process ends when this returns.
+int InitInstance() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+
+  // The program-wide objects live as long as the process runs its window.
+  COstrelApp app;
+  WinPlatform platform;
+  MainDialog dialog(app, platform);
+  dialog.DoModal();
+  return FALSE;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return InitInstance();
+}

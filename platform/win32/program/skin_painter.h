@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/main_window/skin_dialog.h"
+#include "platform/win32/program/bitmap_cache.h"
+#include "platform/win32/windows_api.h"
+
+// Draws one paint of the skinned window straight onto the paint DC: the skin band, then the
+// text slots. Keeps the text font, made once at the first paint that asks for it.
+class SkinPainter {
+ public:
+  explicit SkinPainter(BitmapCache& bitmaps) : bitmaps_(bitmaps) {}
+  SkinPainter(const SkinPainter&) = delete;
+  SkinPainter& operator=(const SkinPainter&) = delete;
+  ~SkinPainter();
+
+  void Paint(HDC dc, const SkinPaint& paint);
+
+ private:
+  HFONT FontFor(const FontSpec& spec);
+
+  BitmapCache& bitmaps_;
+  HFONT font_ = nullptr;
+  FontSpec fontSpec_;
+};
