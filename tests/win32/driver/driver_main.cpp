@@ -20,6 +20,9 @@
 
 namespace {
 
+// Long enough to see Corvane monitoring (and to measure it) before AutoPlay is pressed.
+constexpr DWORD kMonitoringMs = 10000;
+
 struct DriverOptions {
   session::SessionOptions session;
   int games = 2;
@@ -96,9 +99,10 @@ int main(int argc, char** argv) {
     Say("cannot start the session: " + error);
     return 2;
   }
-  Say("Corvane and the practice browser are open; pressing AutoPlay");
-  Sleep(1500);
-  Shot(play, "1-opened");
+  Say("Corvane and the practice browser are open; Corvane monitors the table");
+  Sleep(kMonitoringMs);
+  Shot(play, "1-monitoring");
+  Say("pressing AutoPlay");
   if (!play.StartAutoPlay(60000)) {
     Say("AutoPlay did not start: Corvane did not locate the table within a minute");
     Shot(play, "autoplay-refused");

@@ -71,10 +71,10 @@ bool PlaySession::Open(std::string& error) {
     error = "cannot copy " + options_.corvaneExe + " to " + corvane;
     return false;
   }
-  const std::string browserLine = "\"" + options_.practiceExe + "\" --record \"" + RecordPath() +
-                                  "\" --seed " + std::to_string(options_.seed) + " --pos " +
-                                  std::to_string(options_.browserTopLeft.x) + "," +
-                                  std::to_string(options_.browserTopLeft.y);
+  const std::string browserLine =
+      "\"" + options_.practiceExe + "\" --record \"" + RecordPath() + "\" --seed " +
+      std::to_string(options_.seed) + " --pos " + std::to_string(options_.browserTopLeft.x) + "," +
+      std::to_string(options_.browserTopLeft.y) + (options_.lobbyAfterResults ? "" : " --no-lobby");
   if (!Launch(browserLine, browser_, error)) return false;
   if (!wintest::WaitFor(
           [&] {

@@ -15,6 +15,10 @@ struct SessionOptions {
   // machine; the practice record is written here too.
   std::string workFolder;
   unsigned seed = 18;
+  // The site's results page leads to its lobby; off, straight to a new table. The assistant
+  // recognises the lobby only by the page-area fallback that auto-play never sets up, so games
+  // in a row need it off.
+  bool lobbyAfterResults = false;
   // Clear of the assistant's window, which opens at the top left and stays on top.
   POINT browserTopLeft = {300, 30};
 };

@@ -28,13 +28,18 @@ struct RecordSummary {
   int misclicks = 0;      // landed on nothing clickable
   int secondClicks = 0;   // the second double click a card gets, after the card was played
   int ignoredClicks = 0;  // on a clickable place that did nothing then
+  // Cards clicked while it was our seat's turn that the site did not take: an illegal card, or
+  // another card than the one meant.
+  int refusedCards = 0;
   int badLines = 0;
 
-  std::vector<std::string> problems;  // one line per illegal move or misclick
+  std::vector<std::string> problems;  // one line per illegal or refused move, or misclick
   std::uint32_t lastMs = 0;           // the newest line's time in the session
 
   int moves() const { return bids + cardsPlayed + cardsGiven; }
-  bool clean() const { return illegalMoves == 0 && misclicks == 0 && badLines == 0; }
+  bool clean() const {
+    return illegalMoves == 0 && refusedCards == 0 && misclicks == 0 && badLines == 0;
+  }
 };
 
 RecordSummary SummariseRecord(const practice::ParsedRecord& record);

@@ -33,9 +33,19 @@ TEST(RecordSummary, FaultsAreCountedAndNamed) {
     const char* name;
     std::string record;
     int misclicks;
-    int illegal;
+    int illegal;  // moves made against the rules, or refused on our turn
   };
+  // The right-hand seat has played: our turn.
+  const std::string ourTurn =
+      "0 deal game=1 hand=1 dealer=3\n"
+      "10 play seat=0 card=AS legal=1\n"
+      "20 play seat=1 card=2S legal=1\n"
+      "30 play seat=2 card=3S legal=1\n";
   const Case cases[] = {
+      {"a card refused on our turn",
+       ourTurn + "100 click x=400 y=500 double=0 hit=1 target=card arg=2 acted=0\n"
+                 "140 click x=400 y=500 double=1 hit=1 target=card arg=2 acted=0\n",
+       0, 1},
       {"a click on nothing", "50 click x=9 y=9 double=0 hit=0 target=none arg=0 acted=0\n", 1, 0},
       {"a card's second click that plays another card",
        kCardPlayed + "240 click x=500 y=501 double=0 hit=1 target=card arg=2 acted=0\n"
@@ -51,10 +61,36 @@ TEST(RecordSummary, FaultsAreCountedAndNamed) {
   for (const Case& c : cases) {
     const session::RecordSummary s = Summarise(c.record);
     EXPECT_EQ(s.misclicks, c.misclicks) << c.name;
-    EXPECT_EQ(s.illegalMoves, c.illegal) << c.name;
+    EXPECT_EQ(s.illegalMoves + s.refusedCards, c.illegal) << c.name;
     EXPECT_EQ(s.problems.size(), static_cast<std::size_t>(c.misclicks + c.illegal)) << c.name;
     EXPECT_FALSE(s.clean()) << c.name;
   }
+}
+
+TEST(RecordSummary, CardClickedOutOfTurnIsNoRefusedMove) {
+  // Clicked while the partner is to play, and while our won trick is still shown.
+  const session::RecordSummary s = Summarise(
+      "0 deal game=1 hand=1 dealer=3\n"
+      "10 play seat=0 card=AS legal=1\n"
+      "100 click x=400 y=500 double=0 hit=1 target=card arg=2 acted=0\n"
+      "140 click x=400 y=500 double=1 hit=1 target=card arg=2 acted=0\n"
+      "200 play seat=1 card=2S legal=1\n"
+      "300 play seat=2 card=3S legal=1\n"
+      "400 play seat=3 card=KS legal=1\n"
+      "500 click x=410 y=500 double=0 hit=1 target=card arg=2 acted=0\n"
+      "540 click x=410 y=500 double=1 hit=1 target=card arg=2 acted=0\n");
+  EXPECT_EQ(s.ignoredClicks, 2);
+  EXPECT_EQ(s.refusedCards, 0);
+  // Once the table is clear our lead is due, and a refused card counts.
+  const session::RecordSummary late = Summarise(
+      "0 deal game=1 hand=1 dealer=3\n"
+      "10 play seat=0 card=KS legal=1\n"
+      "200 play seat=1 card=2S legal=1\n"
+      "300 play seat=2 card=3S legal=1\n"
+      "400 play seat=3 card=AS legal=1\n"
+      "2500 click x=410 y=500 double=0 hit=1 target=card arg=2 acted=0\n"
+      "2540 click x=410 y=500 double=1 hit=1 target=card arg=2 acted=0\n");
+  EXPECT_EQ(late.refusedCards, 1);
 }
 
 TEST(RecordSummary, GamesHandsTricksAndTheUsersMoves) {

@@ -38,6 +38,7 @@ TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
   EXPECT_GE(s.bids, 1);
   EXPECT_GE(s.cardsPlayed, 13);
   EXPECT_EQ(s.illegalMoves, 0);
+  EXPECT_EQ(s.refusedCards, 0);
   EXPECT_EQ(s.misclicks, 0);
   EXPECT_EQ(s.badLines, 0);
   for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
