@@ -1,17 +1,7 @@
 #include <string>
 
 #include "app/main_window/ostrel_dlg.h"
-
-namespace {
-
-// A relative file name is looked for beside the executable.
-std::string ResolveBeside(const std::string& folder, const std::string& name) {
-  const bool absolute =
-      (!name.empty() && (name[0] == '\\' || name[0] == '/')) || (name.size() > 1 && name[1] == ':');
-  return absolute ? name : folder + name;
-}
-
-}  // namespace
+#include "app/settings/settings_file.h"
 
 COstrelDlg::COstrelDlg(COstrelApp& app, Platform& platform, AppPorts& ports, DisplaySink& display,
                        SettingsSource& settingsSource)
@@ -43,7 +33,10 @@ bool COstrelDlg::OnInitDialog() {
     window.SetTopmost(false);
   }
   if (settings_.PlaySoundOnStart2 && !settings_.SoundFile.empty()) {
-    ports_.shell.PlaySoundAsync(ResolveBeside(settingsSource_.ModuleFolder(), settings_.SoundFile));
+    // A relative name is looked for beside the executable; a refused path plays nothing.
+    const std::string path =
+        ResolvePath(settingsSource_.ModuleFolder(), settings_.SoundFile.c_str());
+    if (!path.empty()) ports_.shell.PlaySoundAsync(path);
   }
 
   readyToAct = true;

@@ -53,7 +53,7 @@ void CSkinDialog::SetTextFont(const std::string& face, int points, bool bold, bo
   // The slots are laid out in pixels, so the font is sized for 96 dots per inch whatever the
   // screen's resolution.
   const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
-  font = FontSpec{face, -pixels, bold ? 700 : 400, italic};
+  font = SkinFont{face, -pixels, bold ? 700 : 400, italic};
 }
 
 SkinPaint CSkinDialog::OnPaint() {

@@ -9,12 +9,12 @@
 #include "platform/geometry.h"
 
 // A font as the text slots ask for it.
-struct FontSpec {
+struct SkinFont {
   std::string face;
   int height = 0;  // negative: character height in pixels
   int weight = 400;
   bool italic = false;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const SkinFont&, const SkinFont&) = default;
 };
 
 // One text slot to draw: single line, left and top aligned, clipped to the rectangle.
@@ -30,7 +30,7 @@ struct SkinPaint {
   int sourceRow = 0;
   int width = 0;
   int height = 0;
-  FontSpec font;
+  SkinFont font;
   Colour textColour = Rgb(0, 0, 0);
   std::array<SlotText, 5> slots;
 };
@@ -66,7 +66,7 @@ class CSkinDialog {
   CBitmapBtn playHintButton{1005};
   CBitmapBtn showHintButton{1004};
   CBitmapBtn collapseButton{1006};
-  std::optional<FontSpec> font;
+  std::optional<SkinFont> font;
   std::array<std::string, kSlotCount> texts;
   std::array<Rect, kSlotCount> slotRects{};
   Rect clientRect;

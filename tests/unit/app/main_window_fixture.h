@@ -1,36 +1,75 @@
 #pragma once
 
 // The real main window on the simulated desktop, with every port recorded.
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/display/tovel_display.h"
 #include "app/main_window/ostrel_dlg.h"
+#include "app/settings/settings_file.h"
+#include "platform/sim/profile_file_native.h"
 #include "platform/sim/sim_app_ports.h"
 #include "platform/sim/sim_app_window.h"
 #include "platform/sim/sim_desktop.h"
 #include "practice/sim_browser_host.h"
 
-// The display, recorded.
+// The card-table display, with what it was handed recorded.
 class RecordingDisplay : public DisplaySink {
  public:
-  void SetStatus(const std::string& status) override { statuses.push_back(status); }
-  void SetHint(const std::vector<int>& regionList) override { hints.push_back(regionList); }
+  explicit RecordingDisplay(TovelDisplay& display) : display_(display) {}
+  void SetStatus(const std::string& status) override {
+    statuses.push_back(status);
+    display_.SetStatus(status);
+  }
+  void SetHint(const std::vector<int>& regionList) override {
+    hints.push_back(regionList);
+    display_.SetHint(regionList);
+  }
   std::vector<std::string> statuses;
   std::vector<std::vector<int>> hints;
+
+ private:
+  TovelDisplay& display_;
 };
 
-// The settings file as the values it holds; loading also applies the play-time rule.
-class FixedSettings : public SettingsSource {
+// A settings file beside an executable in a folder of its own: each load first writes `file`
+// to it, so the load reads what a user's file with those values holds.
+class FileSettings : public SettingsSource {
  public:
+  FileSettings() : folder_(MakeFolder()), profile_(Backslashed(folder_ + "/Corvane.exe")) {}
+  ~FileSettings() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
   void Load(SettingsValues& values) override {
     ++loads;
-    values = file;
-    if (values.PlayTime < 6) values.AlwaysPlayAgain = true;
+    SaveSettings(profile_, file);
+    source_.Load(values);
   }
-  std::string ModuleFolder() override { return "C:\\Programs\\Corvane\\"; }
+  std::string ModuleFolder() override { return source_.ModuleFolder(); }
+
   SettingsValues file;
   int loads = 0;
+
+ private:
+  static std::string MakeFolder() {
+    std::random_device random;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-app-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    return folder.generic_string();
+  }
+  static std::string Backslashed(std::string path) {
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    return path;
+  }
+  std::string folder_;
+  NativeProfileFile profile_;
+  ProfileSettingsSource source_{profile_};
 };
 
 class MainWindowFixture {
@@ -81,8 +120,9 @@ class MainWindowFixture {
   SimAppDialogs dialogs;
   SimWallClock wallClock{desktop};
   AppPorts ports{timers, window, shell, dialogs, dialogs, wallClock};
-  RecordingDisplay display;
-  FixedSettings settings;
+  TovelDisplay tovel{desktop, app.pictures, app.state, app.settings};
+  RecordingDisplay display{tovel};
+  FileSettings settings;
   std::unique_ptr<practice::SimBrowser> browser;
 
  protected:

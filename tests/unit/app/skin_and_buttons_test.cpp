@@ -42,7 +42,7 @@ TEST_F(SkinDialogTest, SetTextStoresAndRedrawsOnlyItsSlot) {
   EXPECT_EQ(paint.slots[2].text, "Games: 4");
   EXPECT_EQ(paint.slots[3].text, "Won: 2");
   EXPECT_EQ(paint.slots[4].text, "");
-  EXPECT_EQ(paint.font, (FontSpec{"Arial", -13, 400, false}));
+  EXPECT_EQ(paint.font, (SkinFont{"Arial", -13, 400, false}));
 }
 
 TEST_F(SkinDialogTest, PaintStartsAtTheViewsSkinRow) {

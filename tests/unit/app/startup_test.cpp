@@ -42,13 +42,15 @@ TEST_F(StartUp, SettingsComeBeforeAlwaysOnTopAndTheSound) {
     bool onTop;
     bool sound;
     std::string file;
-    std::vector<std::string> played;
+    std::string played;  // "" none; a relative name is looked for beside the executable
+    bool beside;
   };
   const Case cases[] = {
-      {true, true, "Norlith.wav", {"C:\\Programs\\Corvane\\Norlith.wav"}},
-      {false, true, "D:\\Sounds\\bell.wav", {"D:\\Sounds\\bell.wav"}},
-      {false, true, "", {}},
-      {true, false, "Norlith.wav", {}},
+      {true, true, "Norlith.wav", "\\Norlith.wav", true},
+      {false, true, "sounds\\bell.wav", "\\sounds\\bell.wav", true},
+      {false, true, "D:\\Sounds\\bell.wav", "D:\\Sounds\\bell.wav", false},
+      {false, true, "", "", false},
+      {true, false, "Norlith.wav", "", false},
   };
   for (const Case& c : cases) {
     MainWindowFixture f;
@@ -59,7 +61,10 @@ TEST_F(StartUp, SettingsComeBeforeAlwaysOnTopAndTheSound) {
     f.app.settings.AlwaysOnTop = !c.onTop;
     f.app.settings.PlaySoundOnStart2 = !c.sound;
     f.Start();
-    EXPECT_EQ(f.shell.sounds, c.played) << c.file;
+    std::vector<std::string> expected;
+    if (!c.played.empty())
+      expected.push_back((c.beside ? f.settings.ModuleFolder() : "") + c.played);
+    EXPECT_EQ(f.shell.sounds, expected) << c.file;
     EXPECT_EQ(f.window.topmostState, c.onTop ? 1 : 0);
     const bool foreground = std::find(f.window.calls.begin(), f.window.calls.end(),
                                       "SetForeground") != f.window.calls.end();
