@@ -9,6 +9,7 @@
 #include "platform/sim/profile_file_native.h"
 #include "res/resource_ids.h"
 #include "tests/unit/settings/profile_cases.h"
+#include "tests/unit/settings/settings_texts.h"
 #include "tests/unit/settings/temp_folder.h"
 
 namespace {
@@ -194,14 +195,7 @@ TEST_F(OptionsFixture, DefaultsResetTheControlsOnlyAndOkWritesThem) {
   EXPECT_EQ(settings.PlaySpeed, before.PlaySpeed);
   EXPECT_FALSE(std::filesystem::exists(file)) << "only OK writes";
   dialog.OnOK();
-  EXPECT_EQ(profile_cases::ReadFileBytes(file),
-            "[SPEED]\r\nPlaySpeed:=1\r\n"
-            "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
-            "[DECK]\r\nCollapse:=1\r\nInPlace:=0\r\nRemoveHand:=0\r\n"
-            "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
-            "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Norlith.wav\r\n"
-            "[GAME]\r\nalways_nil=0\r\nalways_blind_nil=0\r\n"
-            "[MULTIPLAYER]\r\nRobot:=1\r\nTram:=1\r\nCancel:=0\r\n");
+  EXPECT_EQ(profile_cases::ReadFileBytes(file), std::string(kDefaultSettingsFileText));
 }
 
 TEST_F(OptionsFixture, OkWritesWhatIsShownAndTheHiddenStatesUnchanged) {

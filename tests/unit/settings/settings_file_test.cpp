@@ -8,6 +8,7 @@
 #include "app/settings/config.h"
 #include "platform/sim/profile_file_native.h"
 #include "tests/unit/settings/profile_cases.h"
+#include "tests/unit/settings/settings_texts.h"
 #include "tests/unit/settings/temp_folder.h"
 
 namespace {
@@ -29,15 +30,6 @@ struct SettingsFixture : ::testing::Test {
   }
 };
 
-const char kEveryKeyInWriteOrder[] =
-    "[SPEED]\r\nPlaySpeed:=1\r\n"
-    "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
-    "[DECK]\r\nCollapse:=1\r\nInPlace:=0\r\nRemoveHand:=0\r\n"
-    "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n"
-    "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Norlith.wav\r\n"
-    "[GAME]\r\nalways_nil=0\r\nalways_blind_nil=0\r\n"
-    "[MULTIPLAYER]\r\nRobot:=1\r\nTram:=1\r\nCancel:=0\r\n";
-
 TEST_F(SettingsFixture, NoFileGivesEveryDefaultAndCreatesNothing) {
   const SettingsValues loaded = Load();
   const SettingsValues defaults;
@@ -55,7 +47,7 @@ TEST_F(SettingsFixture, NoFileGivesEveryDefaultAndCreatesNothing) {
 
 TEST_F(SettingsFixture, SaveOnNoFileCreatesSixteenKeysInTheWriteOrder) {
   SaveSettings(profile, SettingsValues{});
-  EXPECT_EQ(ReadFileBytes(file), std::string(kEveryKeyInWriteOrder));
+  EXPECT_EQ(ReadFileBytes(file), std::string(kDefaultSettingsFileText));
 }
 
 TEST_F(SettingsFixture, SpeedOutsideOneToTenLoadsAsOne) {
