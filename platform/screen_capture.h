@@ -15,7 +15,8 @@ class ScreenCapture {
   // is large enough) and every pixel of it is written. Answers false, with `into` empty, where
   // CaptureScreen answers an empty picture (a rectangle without pixels, or a failed copy).
   // A large capture renewed at every pass should not cost a fresh block each time; this
-  // default does, so an implementation overrides it.
+  // default does, so an implementation overrides it. Image keeps its rows as a 24-bit
+  // bottom-up DIB does, so the system can write them straight into PixelRows().
   virtual bool CaptureScreenInto(Rect inclusive, Image& into) {
     into = CaptureScreen(inclusive);
     return !into.IsEmpty();

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -43,13 +42,20 @@ struct Planes {
 // in every lane. Plain bytes, read with unaligned loads: nothing here may count on the 16-byte
 // alignment that a 32-bit heap block or stack does not give (an SSE instruction reading an
 // aligned-typed operand straight from memory faults when it is not aligned).
+// Padded to 64 bytes: in a block that happens to be aligned no load straddles a cache line.
 struct TemplatePixel {
   std::uint8_t b[kLanes], g[kLanes], r[kLanes];
   std::size_t offset;
+  std::uint8_t padding[64 - 3 * kLanes - sizeof(std::size_t)];
 };
+static_assert(sizeof(TemplatePixel) == 64);
 
 __m128i LoadLanes(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+void StoreLanes(std::uint8_t* p, __m128i lanes) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), lanes);
 }
 
 __m128i AbsDiff(__m128i a, __m128i b) {
@@ -72,11 +78,12 @@ bool ScanCandidatesWide(const Image& picture, const Image& templ, Point& out, in
   for (int j = 0; j < h; ++j) {
     const std::uint8_t* t = templ.Row(j);
     for (int i = 0; i < w; ++i, t += 3) {
-      TemplatePixel& p = pixels.emplace_back();
-      std::fill(std::begin(p.b), std::end(p.b), t[0]);
-      std::fill(std::begin(p.g), std::end(p.g), t[1]);
-      std::fill(std::begin(p.r), std::end(p.r), t[2]);
+      TemplatePixel p;
+      StoreLanes(p.b, _mm_set1_epi8(static_cast<char>(t[0])));
+      StoreLanes(p.g, _mm_set1_epi8(static_cast<char>(t[1])));
+      StoreLanes(p.r, _mm_set1_epi8(static_cast<char>(t[2])));
       p.offset = static_cast<std::size_t>(j) * planes.stride + i;
+      pixels.push_back(p);
     }
   }
 

@@ -333,6 +333,14 @@ TEST_F(LocatorFixture, WithoutAnAnchorThePageAreaFallsBackToTheHomeIcon) {
 
 namespace {
 
+TEST_F(LocatorFixture, BrowserOnAMonitorLeftOfThePrimaryIsLocated) {
+  scene.desktop.SetSecondMonitor({-1280, 0, 0, 1024});
+  scene.AddBrowser({-1100, 50, -230, 740});
+  scene.StampCentred(157, {200, 150});
+  ASSERT_TRUE(screen.LocateTable());
+  EXPECT_EQ(screen.GetAnchor(), (Point{200, 150}));
+}
+
 TEST_F(LocatorFixture, PassesRenewTheSnapshotInItsOwnBuffer) {
   scene.AddBrowser(kBrowserRect);
   scene.StampCentred(157, {200, 150});
