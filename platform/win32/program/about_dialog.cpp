@@ -37,7 +37,8 @@ void CAboutDlg::OnPaint() {
   HDC dc = BeginPaint(dialog, &ps);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 255));
-  HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
   RECT web = ClientRectOf(dialog, kWebSiteLink);
   DrawTextA(dc, kWebSiteText, -1, &web, DT_CENTER);
   RECT contact = ClientRectOf(dialog, kContactLink);
@@ -46,8 +47,8 @@ void CAboutDlg::OnPaint() {
   EndPaint(dialog, &ps);
 
   if (!noticeFont_) {
-    noticeFont_ = CreateFontA(11, 5, 0, 0, 200, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                              nullptr);
+    noticeFont_ =
+        CreateFontA(11, 5, 0, 0, 200, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr);
     for (int id : {kWarning, kTrademarks})
       SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_), TRUE);
     SetDlgItemTextA(dialog, kWarning, kWarningText);
@@ -60,8 +61,8 @@ int CAboutDlg::LinkUnderCursor() const {
   GetCursorPos(&cursor);
   for (int id : {kWebSiteLink, kContactLink}) {
     RECT r{};
-    if (HWND link = GetDlgItem(Handle(), id); link && GetWindowRect(link, &r) &&
-                                              PtInRect(&r, cursor))
+    if (HWND link = GetDlgItem(Handle(), id);
+        link && GetWindowRect(link, &r) && PtInRect(&r, cursor))
       return id;
   }
   return 0;

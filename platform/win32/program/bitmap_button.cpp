@@ -42,8 +42,9 @@ void BitmapButtonWindow::OnMouseMove(UINT flags, POINT point) {
   move.hasOwner = GetParent(button) != nullptr;
   ClientToScreen(button, &point);
   HWND under = WindowFromPoint(point);
-  move.under = !under ? WindowUnder::kNone
-                      : under == button ? WindowUnder::kButton : WindowUnder::kOther;
+  move.under = !under            ? WindowUnder::kNone
+               : under == button ? WindowUnder::kButton
+                                 : WindowUnder::kOther;
   Apply(button_.OnMouseMove(move));
 }
 

@@ -20,9 +20,8 @@ class BitmapCache {
     if (id <= 0) return nullptr;
     auto it = bitmaps_.find(id);
     if (it != bitmaps_.end()) return it->second;
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
-                                                     MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0,
-                                                     LR_CREATEDIBSECTION));
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     bitmaps_.emplace(id, bitmap);
     return bitmap;
   }

@@ -1,7 +1,12 @@
 // Corvane.exe: the application object and its one modal main window.
+#include <cstdlib>
+
 #include "app/main_window/ostrel_app.h"
 #include "platform/win32/ports/win_platform.h"
 #include "platform/win32/program/main_dialog.h"
+#ifdef CORVANE_CAPTURE_TIMING
+#include "platform/win32/program/timed_capture.h"
+#endif
 
 namespace {
 
@@ -14,7 +19,13 @@ int InitInstance() {
 
   // The program-wide objects live as long as the process runs its window.
   COstrelApp app;
-  WinPlatform platform;
+  WinPlatform system;
+#ifdef CORVANE_CAPTURE_TIMING
+  TimedCapture capture(system.capture, std::getenv("CORVANE_CAPTURE_STATS"));
+  Platform platform{system.windows, capture, system.input, system.clock, system.resources};
+#else
+  Platform& platform = system.platform;
+#endif
   MainDialog dialog(app, platform);
   dialog.DoModal();
   return FALSE;

@@ -5,16 +5,16 @@ namespace {
 constexpr int kIconId = 128;
 
 HICON LoadIconSized(int id, int size) {
-  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
-                                       IMAGE_ICON, size, size, 0));
+  return static_cast<HICON>(
+      LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
 }
 
 }  // namespace
 
-MainDialog::MainDialog(COstrelApp& app, WinPlatform& platform)
+MainDialog::MainDialog(COstrelApp& app, Platform& platform)
     : Dialog(102),
       display_(app, platform.resources),
-      dlg_(app, platform.platform, ports_, display_, settingsSource_),
+      dlg_(app, platform, ports_, display_, settingsSource_),
       icon_(LoadIconSized(kIconId, 32)),
       smallIcon_(LoadIconSized(kIconId, 16)) {
   window_.onSetWindowIcons = [this] { SetWindowIcons(); };
@@ -78,9 +78,8 @@ void MainDialog::OnPaint() {
   GetClientRect(dialog, &client);
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(dialog, &ps);
-  const IconPaint iconic = dlg_.OnPaintIconic(client.right, client.bottom,
-                                              GetSystemMetrics(SM_CXICON),
-                                              GetSystemMetrics(SM_CYICON));
+  const IconPaint iconic = dlg_.OnPaintIconic(
+      client.right, client.bottom, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
   if (iconic.iconic) {
     SendMessageA(dialog, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     DrawIcon(dc, iconic.iconAt.x, iconic.iconAt.y, icon_);
@@ -92,6 +91,10 @@ void MainDialog::OnPaint() {
 
 void MainDialog::OnSize(UINT type, int width, int height) {
   dlg_.OnSize(static_cast<int>(type), width, height);
+  // Back from the taskbar or the tray: wine leaves the old client pixels unless asked.
+  if (type == SIZE_RESTORED && wasMinimised_)
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  wasMinimised_ = type == SIZE_MINIMIZED;
 }
 
 void MainDialog::OnSysCommand(UINT command, LPARAM) {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/main_window/ostrel_dlg.h"
-#include "platform/win32/ports/win_platform.h"
+#include "platform/platform.h"
 #include "platform/win32/program/bitmap_button.h"
 #include "platform/win32/program/bitmap_cache.h"
 #include "platform/win32/program/display_host.h"
@@ -19,7 +19,7 @@
 // portable COstrelDlg, and its port requests become API calls on this window.
 class MainDialog : public Dialog {
  public:
-  MainDialog(COstrelApp& app, WinPlatform& platform);
+  MainDialog(COstrelApp& app, Platform& platform);
   ~MainDialog() override;
 
  protected:
@@ -55,6 +55,7 @@ class MainDialog : public Dialog {
   SkinPainter painter_{bitmaps_};
   DisplayHost display_;
   COstrelDlg dlg_;
+  bool wasMinimised_ = false;
   HICON icon_ = nullptr;       // icon 128, 32 x 32
   HICON smallIcon_ = nullptr;  // icon 128, 16 x 16
   // Bound in the order the buttons are exchanged: AutoPlay, Play Hint, Show Hint, Collapse.

@@ -7,8 +7,8 @@ SkinPainter::~SkinPainter() {
 HFONT SkinPainter::FontFor(const FontSpec& spec) {
   if (font_ && spec == fontSpec_) return font_;
   if (font_) DeleteObject(font_);
-  font_ = CreateFontA(spec.height, 0, 0, 0, spec.weight, spec.italic, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+  font_ = CreateFontA(spec.height, 0, 0, 0, spec.weight, spec.italic, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, spec.face.c_str());
   fontSpec_ = spec;
   return font_;
@@ -24,8 +24,8 @@ void SkinPainter::Paint(HDC dc, const SkinPaint& paint) {
   }
   HGDIOBJ previousFont = SelectObject(dc, FontFor(paint.font));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(RedOf(paint.textColour), GreenOf(paint.textColour),
-                       BlueOf(paint.textColour)));
+  SetTextColor(dc,
+               RGB(RedOf(paint.textColour), GreenOf(paint.textColour), BlueOf(paint.textColour)));
   for (const SlotText& slot : paint.slots) {
     RECT box{slot.rect.left, slot.rect.top, slot.rect.right, slot.rect.bottom};
     DrawTextA(dc, slot.text.c_str(), static_cast<int>(slot.text.size()), &box,

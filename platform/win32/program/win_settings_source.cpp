@@ -1,12 +1,12 @@
 #include "platform/win32/program/win_settings_source.h"
 
-#include "platform/win32/support/web_pages.h"
+#include "app/settings/settings_file.h"
 
 void WinSettingsSource::Load(SettingsValues& values) {
-  // Until the settings file is read here, every value keeps its default.
-  (void)values;
+  LoadSettings(profile_, values);
 }
 
 std::string WinSettingsSource::ModuleFolder() {
-  return support::ExecutableFolder();
+  std::string folder = GetModuleFolder(profile_);
+  return folder.empty() ? folder : folder + "\\";
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -83,20 +84,19 @@ LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
       break;
     }
     case WM_CREATE:
-      AddControl(window, "STATIC", "Describe what went wrong and what you expected instead:", 0,
-                 12, 12, 396, 16, -1);
-      state->description = AddControl(
-          window, "EDIT", "", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, 12, 32, 396,
-          176, kDescriptionId);
-      AddControl(window, "STATIC", "A picture of the game window is saved with the report.", 0,
-                 12, 216, 396, 16, -1);
-      AddControl(window, "BUTTON", "Save Report", WS_TABSTOP | BS_DEFPUSHBUTTON, 222, 250, 96,
-                 26, IDOK);
+      AddControl(window, "STATIC", "Describe what went wrong and what you expected instead:", 0, 12,
+                 12, 396, 16, -1);
+      state->description =
+          AddControl(window, "EDIT", "", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, 12,
+                     32, 396, 176, kDescriptionId);
+      AddControl(window, "STATIC", "A picture of the game window is saved with the report.", 0, 12,
+                 216, 396, 16, -1);
+      AddControl(window, "BUTTON", "Save Report", WS_TABSTOP | BS_DEFPUSHBUTTON, 222, 250, 96, 26,
+                 IDOK);
       AddControl(window, "BUTTON", "Cancel", WS_TABSTOP, 324, 250, 84, 26, IDCANCEL);
       SetFocus(state->description);
       return 0;
@@ -154,11 +154,15 @@ void BugReport(const char* tag, HWND gameWindow) {
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // Centred on the window it belongs to (else on the screen), kept inside the work area.
   RECT area{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, kTitle, style,
-                                area.left + (area.right - area.left - width) / 2,
-                                area.top + (area.bottom - area.top - height) / 2, width, height,
+  RECT around = area;
+  if (owner) GetWindowRect(owner, &around);
+  int x = (around.left + around.right - width) / 2, y = (around.top + around.bottom - height) / 2;
+  x = std::max(static_cast<int>(area.left), std::min(x, static_cast<int>(area.right) - width));
+  y = std::max(static_cast<int>(area.top), std::min(y, static_cast<int>(area.bottom) - height));
+  HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME, kClassName, kTitle, style, x, y, width, height,
                                 owner, nullptr, instance, &state);
   if (!window) return;
   if (owner) EnableWindow(owner, FALSE);

@@ -60,6 +60,11 @@ void Click(POINT screen, bool right) {
   Sleep(60);
 }
 
+void PressButton(bool down) {
+  SendMouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  Sleep(40);
+}
+
 void DoubleClick(POINT screen) {
   MoveMouse(screen);
   for (int i = 0; i < 2; ++i) {
@@ -176,6 +181,21 @@ Image CaptureScreen(RECT screen) {
 void SaveScreenshot(const std::string& name) {
   RECT all{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   WriteBmpFile(ArtifactsFolder() + name + ".bmp", CaptureScreen(all));
+}
+
+}  // namespace wintest
+
+namespace wintest {
+
+HWND FindTrayIcon() {
+  HWND tray = FindTopWindow(nullptr, "Wine System Tray");
+  return tray ? FindWindowExA(tray, nullptr, nullptr, nullptr) : nullptr;
+}
+
+POINT FirstTrayIconPoint(HWND icon) {
+  RECT r{};
+  GetWindowRect(icon, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 }  // namespace wintest

@@ -16,6 +16,8 @@ std::string ArtifactsFolder();  // $CORVANE_ARTIFACTS as a Windows path, with a 
 
 void MoveMouse(POINT screen);
 void Click(POINT screen, bool right = false);
+// The primary button down (true) or up where the cursor is.
+void PressButton(bool down);
 void DoubleClick(POINT screen);
 void PressKey(WORD key);
 void TypeText(const std::string& text);
@@ -36,5 +38,14 @@ bool FindCaptionButton(HWND window, int hitTest, POINT& centre);
 Image CaptureScreen(RECT screen);
 // The whole screen as <name>.bmp in the artifacts folder (the test runner makes it a PNG).
 void SaveScreenshot(const std::string& name);
+
+}  // namespace wintest
+
+namespace wintest {
+
+// The first icon of the system tray (here the desktop's own tray window, which shows while it
+// holds icons), or null; Corvane's is the only icon of the session.
+HWND FindTrayIcon();
+POINT FirstTrayIconPoint(HWND icon);
 
 }  // namespace wintest

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/image.h"
+#include "platform/win32/windows_api.h"
+
+// Corvane.exe run as a user starts it: copied with its settings file into a folder of its own,
+// started, found by its title, measured and closed.
+namespace wintest {
+
+constexpr const char* kMainTitle = "Corvane 9.6 - Kavro version";
+
+struct ProcessUsage {
+  double cpuSeconds = 0;  // kernel + user
+  double workingSetMb = 0;
+};
+
+class CorvaneSession {
+ public:
+  // exe: the program to copy; folder: a fresh folder for it (Windows path); ini: the settings.
+  CorvaneSession(const std::string& exe, const std::string& folder, const std::string& ini);
+  ~CorvaneSession();
+  CorvaneSession(const CorvaneSession&) = delete;
+  CorvaneSession& operator=(const CorvaneSession&) = delete;
+
+  bool Start();
+  bool Running() const;
+  bool WaitForExit(int timeoutMs) const;
+  ProcessUsage Usage() const;
+
+  HWND Window() const { return window_; }
+  DWORD ProcessId() const { return process_.dwProcessId; }
+  const std::string& Folder() const { return folder_; }
+  // A picture of the copied program's bitmap resource.
+  Image Bitmap(int id) const;
+  // What the window's client shows at a client rectangle now.
+  Image ClientPicture(RECT client) const;
+  // What slot text over the skin looks like: the skin from skinRow with the text drawn as the
+  // window draws its text slots.
+  Image ExpectedSlot(RECT client, int skinRow, const std::string& text) const;
+
+ private:
+  std::string exe_;
+  std::string folder_;
+  std::string ini_;
+  PROCESS_INFORMATION process_{};
+  HWND window_ = nullptr;
+  HMODULE resources_ = nullptr;
+};
+
+}  // namespace wintest
