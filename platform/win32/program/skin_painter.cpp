@@ -4,7 +4,7 @@ SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);
 }
 
-HFONT SkinPainter::FontFor(const FontSpec& spec) {
+HFONT SkinPainter::FontFor(const SkinFont& spec) {
   if (font_ && spec == fontSpec_) return font_;
   if (font_) DeleteObject(font_);
   font_ = CreateFontA(spec.height, 0, 0, 0, spec.weight, spec.italic, FALSE, FALSE, DEFAULT_CHARSET,

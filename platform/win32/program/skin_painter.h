@@ -16,9 +16,9 @@ class SkinPainter {
   void Paint(HDC dc, const SkinPaint& paint);
 
  private:
-  HFONT FontFor(const FontSpec& spec);
+  HFONT FontFor(const SkinFont& spec);
 
   BitmapCache& bitmaps_;
   HFONT font_ = nullptr;
-  FontSpec fontSpec_;
+  SkinFont fontSpec_;
 };
