@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/win32/windows_api.h"
+
+// The assistant and the practice site side by side on the desktop, driven as a user drives
+// them: the programs started, AutoPlay and Stop pressed with real input, the windows closed.
+namespace session {
+
+struct SessionOptions {
+  std::string practiceExe;  // Windows paths
+  std::string corvaneExe;
+  // Corvane.exe runs from a copy here, so that it starts with no settings file as on a fresh
+  // machine; the practice record is written here too.
+  std::string workFolder;
+  unsigned seed = 18;
+  // The site's results page leads to its lobby; off, straight to a new table. The assistant
+  // recognises the lobby only by the page-area fallback that auto-play never sets up, so games
+  // in a row need it off.
+  bool lobbyAfterResults = false;
+  // Clear of the assistant's window, which opens at the top left and stays on top.
+  POINT browserTopLeft = {300, 30};
+};
+
+class PlaySession {
+ public:
+  explicit PlaySession(SessionOptions options);
+  ~PlaySession();  // ends whatever is still running
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
+
+  // Both programs started and their windows shown; false with a message otherwise.
+  bool Open(std::string& error);
+  // Presses AutoPlay until auto-play runs: the button does nothing until the assistant has
+  // located the table.
+  bool StartAutoPlay(int timeoutMs);
+  bool StopAutoPlay(int timeoutMs);
+  // Auto-play runs while the hint buttons are disabled.
+  bool AutoPlayOn() const;
+  bool CorvaneRunning() const;
+  bool BrowserRunning() const;
+  // Closes the assistant by its close box and the browser by its close command; true when both
+  // processes ended in time.
+  bool CloseAll(int timeoutMs);
+
+  std::string RecordPath() const;
+  std::string RecordText() const;
+  HWND corvaneWindow() const { return corvaneWindow_; }
+  HWND browserWindow() const { return browserWindow_; }
+
+ private:
+  bool Launch(const std::string& commandLine, PROCESS_INFORMATION& process, std::string& error);
+  bool PressAutoPlay();
+
+  SessionOptions options_;
+  PROCESS_INFORMATION browser_{};
+  PROCESS_INFORMATION corvane_{};
+  HWND browserWindow_ = nullptr;
+  HWND corvaneWindow_ = nullptr;
+};
+
+}  // namespace session
