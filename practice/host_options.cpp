@@ -39,7 +39,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
     }
     const bool takesValue = name == "--record" || name == "--seed" || name == "--zoom" ||
                             name == "--pos" || name == "--size" || name == "--games" ||
-                            name == "--title";
+                            name == "--goal" || name == "--title";
     if (!takesValue) {
       error = "unknown option: " + name;
       return false;
@@ -67,6 +67,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
       const auto games = ParseInt(value, 1, 1000000);
       ok = games.has_value();
       if (ok) options.quitAfterGames = static_cast<int>(*games);
+    } else if (name == "--goal") {
+      const auto goal = ParseInt(value, 10, 100000);
+      ok = goal.has_value();
+      if (ok) options.site.goal = static_cast<int>(*goal);
     } else if (name == "--pos") {
       const auto pos = ParsePair(value, -32000, 32000);
       ok = pos.has_value();

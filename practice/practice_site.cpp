@@ -13,7 +13,7 @@ SpadesGame& PracticeSite::game() {
 
 PracticeSite::PracticeSite(const Options& options)
     : options_(options),
-      game_(options.seed),
+      game_(options.seed, options.goal),
       zoomPercent_(std::clamp(options.zoomPercent, 25, 500)) {
   NewLook();
 }
@@ -56,7 +56,7 @@ bool PracticeSite::Advance(std::uint32_t ms) {
   }
   if (screen_ == Screen::kLoading && screenMs_ >= kLoadingMs) {
     ++tables_;
-    game_ = SpadesGame(options_.seed + static_cast<std::uint32_t>(tables_) * 7919u);
+    game_ = SpadesGame(options_.seed + static_cast<std::uint32_t>(tables_) * 7919u, options_.goal);
     game_.SetListener(gameListener_);
     NewLook();
     screen_ = Screen::kTable;

@@ -25,6 +25,7 @@ class PracticeSite {
     int zoomPercent = 100;          // the zoom the browser starts at
     bool varyLook = true;           // each game drawn with its own small variations
     bool lobbyAfterResults = true;  // the results page's OK leads to the lobby, else to loading
+    int goal = kDefaultGoal;        // the points that end a game (shorter games for tests)
   };
 
   // What a click hit: the clickable place under it, if any, and whether it changed anything.

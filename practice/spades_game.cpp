@@ -6,7 +6,7 @@
 
 namespace practice {
 
-SpadesGame::SpadesGame(std::uint32_t seed) : random_(seed) {}
+SpadesGame::SpadesGame(std::uint32_t seed, int goal) : random_(seed), goal_(goal) {}
 
 bool SpadesGame::Advance(std::uint32_t ms) {
   bool stepped = false;
@@ -251,7 +251,7 @@ void SpadesGame::FinishHand() {
 
 bool SpadesGame::CloseHandScore() {
   if (phase_ != Phase::kHandOver) return false;
-  winningSide_ = GameWinner(scores_);
+  winningSide_ = GameWinner(scores_, goal_);
   if (winningSide_ >= 0) {
     phase_ = Phase::kGameOver;
     Tell(GameEvent{GameEventKind::kGameEnd, -1, 0, false, Card{}, true});

@@ -51,7 +51,8 @@ class SpadesGame {
   static constexpr std::uint32_t kTrickPauseMs = 1200;
   static constexpr std::uint32_t kPassBackMs = 600;
 
-  explicit SpadesGame(std::uint32_t seed);
+  // goal: the points that end a game (spades_rules.h).
+  explicit SpadesGame(std::uint32_t seed, int goal = kDefaultGoal);
 
   // Answers whether a computer seat moved or the table changed otherwise.
   bool Advance(std::uint32_t ms);
@@ -86,6 +87,7 @@ class SpadesGame {
   int winningSide() const { return winningSide_; }  // after the game, else -1
   int handsPlayed() const { return handsPlayed_; }
   int gamesStarted() const { return gamesStarted_; }
+  int goal() const { return goal_; }
 
   bool UserToBid() const { return phase_ == Phase::kBidding && turn_ == kUserSeat; }
   bool UserToPlay() const;
@@ -113,6 +115,7 @@ class SpadesGame {
   }
 
   SeededRandom random_;
+  int goal_ = kDefaultGoal;
   Phase phase_ = Phase::kWaiting;
   bool seatsFilled_ = false;
   std::array<Hand, kSeats> hands_;

@@ -111,9 +111,14 @@ void ScoreHand(const std::array<Bid, kSeats>& bids, const std::array<int, kSeats
   }
 }
 
-int GameWinner(const std::array<SideScore, 2>& scores) {
-  const bool over = std::any_of(scores.begin(), scores.end(), [](const SideScore& s) {
-    return s.points >= 500 || s.points <= -200;
+int LosingScore(int goal) {
+  return -(2 * goal / 5);
+}
+
+int GameWinner(const std::array<SideScore, 2>& scores, int goal) {
+  const int losing = LosingScore(goal);
+  const bool over = std::any_of(scores.begin(), scores.end(), [&](const SideScore& s) {
+    return s.points >= goal || s.points <= losing;
   });
   if (!over || scores[0].points == scores[1].points) return -1;
   return scores[0].points > scores[1].points ? 0 : 1;

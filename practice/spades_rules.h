@@ -72,8 +72,12 @@ struct SideScore {
 // Adds one hand's result to both sides' scores (index = side).
 void ScoreHand(const std::array<Bid, kSeats>& bids, const std::array<int, kSeats>& tricksTaken,
                std::array<SideScore, 2>& scores);
+// The points that end a game; the game also ends when a side falls to -2/5 of them (-200 at
+// 500).
+constexpr int kDefaultGoal = 500;
+int LosingScore(int goal);
 // -1 while the game goes on, else the winning side.
-int GameWinner(const std::array<SideScore, 2>& scores);
+int GameWinner(const std::array<SideScore, 2>& scores, int goal = kDefaultGoal);
 
 // The lowest number the seat may bid after its partner's bid, and whether nil is offered.
 int LowestBid(const Bid& partnerBid);

@@ -10,7 +10,7 @@ TEST(HostOptions, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(ParseHostOptions(
       {"--record", "C:\\t\\rec.txt", "--seed", "4000000000", "--zoom", "110", "--pos", "-5,20",
-       "--size", "900,560", "--no-lobby", "--games", "2", "--title", ""},
+       "--size", "900,560", "--no-lobby", "--games", "2", "--title", "", "--goal", "100"},
       o, error))
       << error;
   EXPECT_EQ(o.recordPath, "C:\\t\\rec.txt");
@@ -22,19 +22,22 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_FALSE(o.site.lobbyAfterResults);
   EXPECT_EQ(o.quitAfterGames, 2);
   EXPECT_EQ(o.title, "");
+  EXPECT_EQ(o.site.goal, 100);
 
   HostOptions defaults;
   ASSERT_TRUE(ParseHostOptions({}, defaults, error));
   EXPECT_EQ(defaults.title, kDefaultBrowserTitle);
   EXPECT_TRUE(defaults.recordPath.empty());
   EXPECT_EQ(defaults.quitAfterGames, 0);
+  EXPECT_EQ(defaults.site.goal, 500);
 }
 
 TEST(HostOptions, NamesTheFirstBadArgument) {
   const std::vector<std::vector<std::string>> bad = {
       {"--zoom", "24"},  {"--zoom", "110%"}, {"--seed", "-1"},         {"--size", "0,600"},
       {"--size", "848"}, {"--pos", "1,y"},   {"--games", "0"},         {"--record", ""},
-      {"--record"},      {"--frobnicate"},   {"--seed", "4294967296"},
+      {"--record"},      {"--frobnicate"},   {"--seed", "4294967296"}, {"--goal", "9"},
+      {"--goal", "1e3"}, {"--goal"},
   };
   for (const auto& args : bad) {
     HostOptions o;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "practice/game_driver.h"
 #include "practice/page_geometry.h"
 #include "practice/screens.h"
@@ -155,6 +157,33 @@ TEST(SiteRecorder, AdvanceReportsEveryChangeOfThePage) {
   std::string order;
   for (const RecordEntry& e : pages) order += std::string(*e.Text("screen")) + " ";
   EXPECT_EQ(order, "gameover results lobby loading table ");
+}
+
+TEST(SiteRecorder, AShorterGoalHoldsForEveryTableOfTheSite) {
+  PracticeSite::Options options;
+  options.goal = 100;
+  RecordedSite r(options);
+  auto playToTheEnd = [&] {
+    ASSERT_TRUE(PlayUntil(r.site.game(),
+                          [&](const SpadesGame& g) { return g.phase() == Phase::kGameOver; }, {}));
+    r.Advance(0);
+    const RecordEntry end = r.Entries(record::kGameEnd).back();
+    const int high = std::max(*end.Int("score0"), *end.Int("score1"));
+    const int low = std::min(*end.Int("score0"), *end.Int("score1"));
+    EXPECT_TRUE(high >= 100 || low <= -40) << high << " " << low;
+  };
+  r.ClickOn(Action::kStart);
+  playToTheEnd();
+  // A new table after the lobby and the loading screen.
+  r.ClickOn(Action::kGameOverOk);
+  r.ClickOn(Action::kResultsOk);
+  r.ClickOn(Action::kContinue);
+  r.Advance(PracticeSite::kLoadingMs);
+  ASSERT_EQ(r.site.screen(), Screen::kTable);
+  EXPECT_EQ(r.site.game().goal(), 100);
+  r.ClickOn(Action::kStart);
+  playToTheEnd();
+  EXPECT_EQ(r.Entries(record::kGameEnd).size(), 2u);
 }
 
 }  // namespace

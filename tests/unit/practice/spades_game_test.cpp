@@ -106,6 +106,30 @@ TEST(SpadesGame, CompleteGamesEndWithAWinnerAndStartAgain) {
   }
 }
 
+TEST(SpadesGame, AShortGoalEndsTheGameSoonerAndStaysForTheNextGame) {
+  for (std::uint32_t seed : {1u, 2u, 5u, 9u}) {
+    SpadesGame game(seed, 100);
+    for (int games = 1; games <= 2; ++games) {
+      int guard = 0;
+      while (game.phase() != Phase::kGameOver && ++guard < 200000) {
+        PlayUserMove(game);
+        game.Advance(100);
+      }
+      ASSERT_EQ(game.phase(), Phase::kGameOver) << seed;
+      const auto& s = game.scores();
+      EXPECT_TRUE(s[0].points >= 100 || s[1].points >= 100 || s[0].points <= -40 ||
+                  s[1].points <= -40);
+      // Before the last hand the game was still on: no side past the goal's limits, or a tie.
+      const int before0 = s[0].points - game.lastHandPoints()[0];
+      const int before1 = s[1].points - game.lastHandPoints()[1];
+      auto within = [](int points) { return points < 100 && points > -40; };
+      EXPECT_TRUE((within(before0) && within(before1)) || before0 == before1)
+          << seed << ": " << before0 << " " << before1;
+      EXPECT_TRUE(game.PlayAgain());
+    }
+  }
+}
+
 TEST(SpadesGame, BlindNilRunsTheExchange) {
   // Find a seed whose first game puts the user's side 100 behind at some hand.
   for (std::uint32_t seed = 1; seed < 40; ++seed) {

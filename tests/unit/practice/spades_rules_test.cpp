@@ -101,6 +101,23 @@ TEST(SpadesRules, GameEndsAt500OrMinus200AndTiesPlayOn) {
   EXPECT_EQ(GameWinner({SideScore{520, 0}, SideScore{520, 0}}), -1);
 }
 
+TEST(SpadesRules, AShorterGoalKeepsTheRuleShape) {
+  const struct {
+    int goal;
+    SideScore side0, side1;
+    int winner;
+  } cases[] = {
+      {100, {99, 0}, {-39, 0}, -1},  {100, {100, 0}, {60, 0}, 0}, {100, {-40, 0}, {30, 0}, 1},
+      {100, {120, 0}, {120, 0}, -1}, {150, {-59, 0}, {0, 0}, -1}, {150, {-60, 0}, {0, 0}, 1},
+      {500, {-200, 0}, {0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GameWinner({c.side0, c.side1}, c.goal), c.winner)
+        << c.goal << ": " << c.side0.points << " " << c.side1.points;
+  }
+  EXPECT_EQ(LosingScore(kDefaultGoal), -200);
+}
+
 TEST(SpadesRules, LowestBidKeepsTheSideAtFour) {
   EXPECT_EQ(LowestBid(Bid{}), 1);
   EXPECT_EQ(LowestBid(Bid{2, false}), 2);
