@@ -40,3 +40,16 @@ endfunction()
 function(corvane_gui_test target)
   set_tests_properties(${target} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300 LABELS "wine;gui")
 endfunction()
+
+# corvane_wine_gui_test(<target> <seconds>)
+# Runs the Windows GUI test executable <target> in a private screen of its own
+# (scripts/wine-session) for at most <seconds>, its screenshots turned into PNG files in the
+# artifacts folder; one at a time on the shared screen.
+function(corvane_wine_gui_test target seconds)
+  add_test(NAME ${target}
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-session
+                   ${CMAKE_SOURCE_DIR}/tests/win32/support/run_gui_test.sh ${seconds}
+                   $<TARGET_FILE:${target}>)
+  math(EXPR limit "${seconds} + 60")
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${limit} LABELS "wine;gui" RESOURCE_LOCK screen)
+endfunction()

@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "tests/win32/app/corvane_session.h"
-#include "tests/win32/app/desktop.h"
-#include "tests/win32/app/practice_browser.h"
+#include "screen/deck_cells.h"
+#include "tests/win32/support/corvane_session.h"
+#include "tests/win32/support/desktop.h"
+#include "tests/win32/support/practice_browser.h"
 
 using namespace wintest;
 
@@ -141,6 +144,50 @@ TEST_F(MainWindow, HoveringAButtonShowsItsHoverFace) {
   EXPECT_TRUE(WaitFor([] { return ButtonShowsFace(kPlayHint, 144); }, 2000));
 }
 
+// A click on a deck cell of the display tags that card and the next paint shows it: the
+// face's fill turns from the plain face's colour to the tag's; a right click clears the tag.
+TEST_F(MainWindow, ClickingADeckCellTagsTheCardAndARightClickClearsIt) {
+  constexpr int kPlainFace = 191, kGreyFace = 275;  // the first tag shows the grey face
+  const Image plain = session_->Bitmap(kPlainFace), grey = session_->Bitmap(kGreyFace);
+  ASSERT_FALSE(plain.IsEmpty() || grey.IsEmpty());
+  const struct {
+    int row, column;
+  } cells[] = {{0, 0}, {3, 12}};  // the first cell and the last, whose card shows whole
+  for (const auto& cell : cells) {
+    const Rect strip = deck_cells::CellInWindow(cell.row, cell.column);
+    const RECT client{strip.left, strip.top, strip.right + 1, strip.bottom + 1};
+    const Image before = session_->ClientPicture(client);
+    // The face's own pixels in the cell: where the plain face shows and the grey face differs.
+    std::vector<POINT> fill;
+    for (int y = 0; y < before.Height(); ++y) {
+      for (int x = 0; x < before.Width(); ++x) {
+        if (before.PixelAt(x, y) == plain.PixelAt(x, y) &&
+            plain.PixelAt(x, y) != grey.PixelAt(x, y)) {
+          fill.push_back({x, y});
+        }
+      }
+    }
+    ASSERT_GT(fill.size(), 20u) << "the cell shows no plain card face: " << cell.row << ","
+                                << cell.column;
+    auto showsTag = [&] {
+      const Image now = session_->ClientPicture(client);
+      for (POINT p : fill) {
+        if (now.PixelAt(p.x, p.y) != grey.PixelAt(p.x, p.y)) return false;
+      }
+      return true;
+    };
+    const POINT centre = ClientToScreenPoint(
+        Main(), {(strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2});
+    Click(centre);
+    EXPECT_TRUE(WaitFor(showsTag, 3000)) << cell.row << "," << cell.column;
+    SaveWindowScreenshot(
+        Main(), "deck-cell-tagged-" + std::to_string(cell.row) + "-" + std::to_string(cell.column));
+    Click(centre, true);
+    EXPECT_TRUE(WaitFor([&] { return session_->ClientPicture(client) == before; }, 3000))
+        << cell.row << "," << cell.column;
+  }
+}
+
 TEST_F(MainWindow, MenuBarOpensTheAboutBoxAndTheOptions) {
   PickMenuItem(2, 1);  // Help > About Corvane
   HWND about = WaitForWindow("#32770", "About Corvane");
@@ -216,8 +263,8 @@ TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
   HWND report = WaitForWindow("libBRDlg", "Send Bug Report");
   ASSERT_TRUE(report);
   // A game window appears while the report is open: the activity text must not follow it.
-  PracticeBrowser browser(ArtifactsFolder() + "ui-browser-record.txt", {40, 60});
-  ASSERT_TRUE(browser.Start());
+  PracticeBrowser browser(PRACTICE_BROWSER_EXE, ArtifactsFolder() + "ui-browser-record.txt");
+  ASSERT_TRUE(browser.Start("--pos 40,60"));
   Sleep(1500);
   EXPECT_TRUE(ActivityShows("Game Not Found"));
   // The user brings the report back in front of the game window.

@@ -3,7 +3,7 @@
 // Stop after the games, closes both programs and writes a summary.
 //
 //   CorvaneDriver --practice <exe> --corvane <exe> --work <folder> [--games N] [--seed N]
-//                 [--timeout seconds] [--summary <file>]
+//                 [--goal N] [--timeout seconds] [--summary <file>]
 //
 // Paths may be given as the Linux side names them. Lines "@shot <name> <corvane> <browser>" ask
 // the caller for a picture of the screen now; each window is given as "left top right bottom".
@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/win32/app/desktop.h"
-#include "tests/win32/driver/play_session.h"
-#include "tests/win32/driver/record_summary.h"
+#include "tests/win32/support/desktop.h"
+#include "tests/win32/support/play_session.h"
+#include "tests/win32/support/record_summary.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ bool ParseArgs(int argc, char** argv, DriverOptions& o) {
       o.session.workFolder = wintest::WindowsPath(value);
     } else if (name == "--summary") {
       o.summaryPath = wintest::WindowsPath(value);
-    } else if (name == "--games" || name == "--seed" || name == "--timeout") {
+    } else if (name == "--games" || name == "--seed" || name == "--timeout" || name == "--goal") {
       const int number = std::atoi(value.c_str());
       if (number <= 0) return false;
       if (name == "--games") o.games = number;
       if (name == "--seed") o.session.seed = static_cast<unsigned>(number);
       if (name == "--timeout") o.timeoutSeconds = number;
+      if (name == "--goal") o.session.goal = number;
     } else {
       return false;
     }
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: CorvaneDriver --practice <exe> --corvane <exe> --work <folder> "
-                 "[--games N] [--seed N] [--timeout seconds] [--summary <file>]\n");
+                 "[--games N] [--seed N] [--goal N] [--timeout seconds] [--summary <file>]\n");
     return 2;
   }
   const DWORD start = GetTickCount();

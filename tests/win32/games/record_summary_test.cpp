@@ -1,5 +1,5 @@
 // How a session's record is judged: which clicks missed, which moves count, which games ended.
-#include "tests/win32/driver/record_summary.h"
+#include "tests/win32/support/record_summary.h"
 
 #include <gtest/gtest.h>
 

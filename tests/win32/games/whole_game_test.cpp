@@ -1,36 +1,66 @@
 // The real Corvane.exe plays a whole game of the practice site under wine, with its own timers
-// and real input, started by a press of AutoPlay and ended by a press of Stop; the practice
-// record then says whether every move was legal and every click landed on its target.
+// and real input, started by a click on AutoPlay and ended by a click on Stop; the practice
+// record then says whether every move was legal and every click landed on its target. The
+// site's goal is lowered to keep the game to a few minutes; the play is the same.
 #include <gtest/gtest.h>
 
-#include "tests/win32/app/desktop.h"
-#include "tests/win32/driver/play_session.h"
-#include "tests/win32/driver/record_summary.h"
+#include <algorithm>
+#include <cstdio>
+
+#include "res/resource_ids.h"
+#include "tests/win32/support/desktop.h"
+#include "tests/win32/support/play_session.h"
+#include "tests/win32/support/record_summary.h"
 
 namespace {
+
+constexpr int kGoal = 100;
+constexpr int kAutoPlayFace = 150;  // the AutoPlay button's face while auto-play is off
 
 TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
   session::SessionOptions options;
   options.practiceExe = wintest::WindowsPath(PRACTICE_EXE);
   options.corvaneExe = wintest::WindowsPath(CORVANE_EXE);
   options.workFolder = wintest::WindowsPath(SESSION_FOLDER);
+  options.goal = kGoal;
   session::PlaySession play(options);
   auto summary = [&] { return session::SummariseRecord(practice::ParseRecord(play.RecordText())); };
 
   std::string error;
   ASSERT_TRUE(play.Open(error)) << error;
+  const DWORD start = GetTickCount();
   ASSERT_TRUE(play.StartAutoPlay(60000)) << "Corvane did not locate the table";
   bool playing = true;
+  bool shotPlaying = false;
   wintest::WaitFor(
       [&] {
         playing = play.AutoPlayOn() && play.CorvaneRunning();
-        return !playing || summary().gamesEnded >= 1;
+        const session::RecordSummary s = summary();
+        if (!shotPlaying && s.trickInHand >= 5) {
+          wintest::SaveScreenshot("autoplay-running");
+          wintest::SaveWindowScreenshot(play.corvaneWindow(), "autoplay-running-corvane");
+          shotPlaying = true;
+        }
+        return !playing || s.gamesEnded >= 1;
       },
-      15 * 60 * 1000);
+      8 * 60 * 1000);
+  const double playSeconds = (GetTickCount() - start) / 1000.0;
   Sleep(700);
-  wintest::SaveScreenshot("game_over");
+  wintest::SaveScreenshot("autoplay-game-over");
+  EXPECT_TRUE(shotPlaying);
   EXPECT_TRUE(playing) << "auto-play stopped during the game";
+
+  // Stop, a real click: auto-play ends and the AutoPlay face comes back.
   EXPECT_TRUE(play.StopAutoPlay(10000));
+  wintest::CorvaneSession& corvane = play.corvane();
+  wintest::MoveMouse(wintest::ClientToScreenPoint(corvane.Window(), {120, 300}));
+  EXPECT_TRUE(wintest::WaitFor(
+      [&] {
+        const RECT r = wintest::ControlRectInClient(corvane.Window(), IDC_AUTOPLAY);
+        return corvane.ClientPicture(r) == corvane.Bitmap(kAutoPlayFace);
+      },
+      5000));
+  wintest::SaveWindowScreenshot(corvane.Window(), "autoplay-stopped-corvane");
   EXPECT_TRUE(play.CloseAll(10000)) << "a program did not close by itself";
 
   const session::RecordSummary s = summary();
@@ -42,7 +72,14 @@ TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
   EXPECT_EQ(s.misclicks, 0);
   EXPECT_EQ(s.badLines, 0);
   for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
-  std::printf("%s", session::SummaryText(s, 0).c_str());
+  // The game ended by the lowered goal's rule.
+  const auto ends = play.browser().Entries(practice::record::kGameEnd);
+  ASSERT_FALSE(ends.empty());
+  const int score0 = ends[0].Int("score0").value_or(0), score1 = ends[0].Int("score1").value_or(0);
+  EXPECT_TRUE(std::max(score0, score1) >= kGoal ||
+              std::min(score0, score1) <= practice::LosingScore(kGoal))
+      << score0 << " " << score1;
+  std::printf("%s", session::SummaryText(s, static_cast<int>(playSeconds)).c_str());
 }
 
 }  // namespace

@@ -10,15 +10,16 @@
 #include "app/settings/config.h"
 #include "platform/win32/options/run_program_options.h"
 #include "platform/win32/profile/win_profile_file.h"
+#include "platform/win32/ui/control_helpers.h"
 #include "res/resource_ids.h"
 #include "tests/unit/settings/profile_cases.h"
 #include "tests/unit/settings/settings_texts.h"
-#include "tests/win32/settings/user_input.h"
+#include "tests/win32/support/desktop.h"
 
 namespace {
 
-using user_input::Click;
-using user_input::WaitFor;
+using wintest::ClickControl;
+using wintest::WaitFor;
 
 HICON LoadSmallIcon(int id) {
   return static_cast<HICON>(
@@ -94,19 +95,19 @@ TEST(OptionsDialog, DefaultThenOkWritesEveryKeyBesideTheExecutable) {
     step("hidden check boxes", !IsWindowVisible(GetDlgItem(d, IDC_TRAM)) &&
                                    !IsWindowVisible(GetDlgItem(d, IDC_ALLOW_CANCEL)));
     step("no close box", (GetWindowLongA(d, GWL_STYLE) & WS_SYSMENU) == 0);
-    step("screenshot", user_input::SaveScreenshot(d, "options_dialog"));
+    step("screenshot", wintest::SaveWindowScreenshot(d, "options_dialog"));
     // The slider by keyboard: its caption follows.
-    Click(d, IDC_SPEED_SLIDER);
-    user_input::Key(VK_END);
+    ClickControl(d, IDC_SPEED_SLIDER);
+    wintest::PressKey(VK_END);
     step("speed caption follows the slider",
          WaitFor([&] { return ControlText(d, IDC_SPEED_GROUP) == "Play Speed        10  "; }));
     // Unchecking "Always play again" picks "Never Stop" and locks the choice.
-    Click(d, IDC_ALWAYS_PLAY_AGAIN);
+    ClickControl(d, IDC_ALWAYS_PLAY_AGAIN);
     step("always play again gates the play time", WaitFor([&] {
            return Ask(d, IDC_PLAY_TIME, CB_GETCURSEL) == 6 &&
                   !IsWindowEnabled(GetDlgItem(d, IDC_PLAY_TIME));
          }));
-    Click(d, IDC_DEFAULTS);
+    ClickControl(d, IDC_DEFAULTS);
     step("defaults shown", WaitFor([&] {
            return Ask(d, IDC_SPEED_SLIDER, TBM_GETPOS) == 1 &&
                   ControlText(d, IDC_SPEED_GROUP) == "Play Speed        1  " &&
@@ -114,8 +115,8 @@ TEST(OptionsDialog, DefaultThenOkWritesEveryKeyBesideTheExecutable) {
                   !IsWindowEnabled(GetDlgItem(d, IDC_BROWSE_SOUND)) &&
                   IsWindowEnabled(GetDlgItem(d, IDC_PLAY_TIME));
          }));
-    step("screenshot", user_input::SaveScreenshot(d, "options_dialog_defaults"));
-    Click(d, IDOK);
+    step("screenshot", wintest::SaveWindowScreenshot(d, "options_dialog_defaults"));
+    ClickControl(d, IDOK);
   });
   EXPECT_TRUE(ok);
   EXPECT_EQ(profile_cases::ReadFileBytes(run.file), std::string(kDefaultSettingsFileText));
@@ -129,13 +130,13 @@ TEST(OptionsDialog, CancelAndEscapeLeaveTheFileByteForByte) {
   for (const bool byEscape : {false, true}) {
     SCOPED_TRACE(byEscape ? "Escape" : "Cancel");
     const bool ok = run.Run(SettingsValues{}, [&](HWND d, auto step) {
-      Click(d, IDC_ALWAYS_NIL);
-      Click(d, IDC_DEFAULTS);
+      ClickControl(d, IDC_ALWAYS_NIL);
+      ClickControl(d, IDC_DEFAULTS);
       step("defaults shown", WaitFor([&] { return Ask(d, IDC_ALWAYS_NIL, BM_GETCHECK) == 0; }));
       if (byEscape)
-        user_input::Key(VK_ESCAPE);
+        wintest::PressKey(VK_ESCAPE);
       else
-        Click(d, IDCANCEL);
+        ClickControl(d, IDCANCEL);
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(profile_cases::ReadFileBytes(run.file), before);

@@ -1,45 +1,69 @@
-#include "tests/win32/app/corvane_session.h"
-
-#include <psapi.h>
+#include "tests/win32/support/corvane_session.h"
 
 #include <cstdio>
 
 #include "platform/win32/ports/win_resources.h"
-#include "tests/win32/app/desktop.h"
+#include "res/resource_ids.h"
+#include "tests/win32/support/desktop.h"
 
 namespace wintest {
 
 CorvaneSession::CorvaneSession(const std::string& exe, const std::string& folder,
                                const std::string& ini)
-    : exe_(exe), folder_(folder), ini_(ini) {}
+    : exe_(exe), folder_(folder.back() == '\\' ? folder : folder + '\\'), ini_(ini) {}
 
 CorvaneSession::~CorvaneSession() {
-  if (process_.hProcess) {
-    if (Running()) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-  }
+  End();
   if (resources_) FreeLibrary(resources_);
 }
 
-bool CorvaneSession::Start() {
+void CorvaneSession::End() {
+  if (!process_.hProcess) return;
+  if (Running()) {
+    TerminateProcess(process_.hProcess, 3);
+    WaitForSingleObject(process_.hProcess, 5000);
+  }
+  CloseHandle(process_.hProcess);
+  CloseHandle(process_.hThread);
+  process_ = {};
+}
+
+bool CorvaneSession::Start(std::string* error) {
+  auto fail = [&](const std::string& message) {
+    if (error) *error = message;
+    return false;
+  };
   CreateDirectoryA(folder_.c_str(), nullptr);
   const std::string target = folder_ + "Corvane.exe";
-  if (!CopyFileA(exe_.c_str(), target.c_str(), FALSE)) return false;
-  if (std::FILE* f = std::fopen((folder_ + "Norlith.ini").c_str(), "wb")) {
+  if (!CopyFileA(exe_.c_str(), target.c_str(), FALSE)) {
+    return fail("cannot copy " + exe_ + " to " + target);
+  }
+  const std::string settings = folder_ + "Norlith.ini";
+  DeleteFileA(settings.c_str());
+  if (!ini_.empty()) {
+    std::FILE* f = std::fopen(settings.c_str(), "wb");
+    if (!f) return fail("cannot write " + settings);
     std::fwrite(ini_.data(), 1, ini_.size(), f);
     std::fclose(f);
   }
-  resources_ = LoadLibraryExA(target.c_str(), nullptr,
-                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!resources_) {
+    resources_ = LoadLibraryExA(target.c_str(), nullptr,
+                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  }
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string command = "\"" + target + "\"";
   if (!CreateProcessA(target.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder_.c_str(), &startup, &process_))
-    return false;
-  return WaitFor(
-      [&] { return (window_ = FindTopWindow("#32770", kMainTitle, process_.dwProcessId)); }, 15000);
+                      folder_.c_str(), &startup, &process_)) {
+    return fail("cannot start " + target + " (error " + std::to_string(GetLastError()) + ")");
+  }
+  const bool shown = WaitFor(
+      [&] {
+        window_ = FindTopWindow("#32770", kMainTitle, process_.dwProcessId);
+        return window_ != nullptr && GetDlgItem(window_, IDC_AUTOPLAY) != nullptr;
+      },
+      20000);
+  return shown || fail("Corvane showed no main window");
 }
 
 bool CorvaneSession::Running() const {
@@ -47,25 +71,19 @@ bool CorvaneSession::Running() const {
 }
 
 bool CorvaneSession::WaitForExit(int timeoutMs) const {
-  return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
+  return process_.hProcess &&
+         WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
 }
 
-ProcessUsage CorvaneSession::Usage() const {
-  ProcessUsage usage;
-  FILETIME created, exited, kernel, user;
-  if (GetProcessTimes(process_.hProcess, &created, &exited, &kernel, &user)) {
-    auto seconds = [](FILETIME t) {
-      return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
-                                 t.dwLowDateTime) /
-             1e7;
-    };
-    usage.cpuSeconds = seconds(kernel) + seconds(user);
+bool CorvaneSession::Close(int timeoutMs) {
+  if (!Running()) return true;
+  if (IsWindow(window_)) {
+    POINT closeBox{};
+    if (FindCaptionButton(window_, HTCLOSE, closeBox)) Click(closeBox);
+    if (WaitForExit(timeoutMs / 2)) return true;
+    PostMessageA(window_, WM_CLOSE, 0, 0);
   }
-  PROCESS_MEMORY_COUNTERS memory{};
-  memory.cb = sizeof memory;
-  if (GetProcessMemoryInfo(process_.hProcess, &memory, sizeof memory))
-    usage.workingSetMb = static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0);
-  return usage;
+  return WaitForExit(timeoutMs / 2);
 }
 
 Image CorvaneSession::Bitmap(int id) const {

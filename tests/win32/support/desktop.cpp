@@ -1,10 +1,8 @@
-#include "tests/win32/app/desktop.h"
+#include "tests/win32/support/desktop.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "platform/bmp_file.h"
-#include "platform/win32/ports/win_screen_capture.h"
 
 namespace wintest {
 
@@ -18,9 +16,18 @@ std::string WindowsPath(const std::string& path) {
 
 std::string ArtifactsFolder() {
   const char* folder = std::getenv("CORVANE_ARTIFACTS");
-  std::string path = WindowsPath(folder ? folder : ".");
+  std::string path = WindowsPath(folder && *folder ? folder : ".");
   if (path.back() != '\\') path += '\\';
   return path;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start >= static_cast<DWORD>(timeoutMs)) return condition();
+    Sleep(20);
+  }
 }
 
 namespace {
@@ -29,12 +36,21 @@ void SendMouse(DWORD flags, POINT at = {}) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   if (flags & MOUSEEVENTF_MOVE) {
+    // The system maps dx back as dx * width >> 16: round up so that it lands on the pixel.
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = (at.x * 65536 + w / 2) / w;
-    input.mi.dy = (at.y * 65536 + h / 2) / h;
+    input.mi.dx = static_cast<LONG>((at.x * 65536LL + w - 1) / w);
+    input.mi.dy = static_cast<LONG>((at.y * 65536LL + h - 1) / h);
     flags |= MOUSEEVENTF_ABSOLUTE;
   }
   input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
   SendInput(1, &input, sizeof input);
 }
 
@@ -42,12 +58,11 @@ void SendMouse(DWORD flags, POINT at = {}) {
 
 void MoveMouse(POINT screen) {
   SendMouse(MOUSEEVENTF_MOVE, screen);
-  // The cursor can lag the input under load.
   WaitFor(
       [&] {
         POINT now{};
         GetCursorPos(&now);
-        return std::abs(now.x - screen.x) <= 1 && std::abs(now.y - screen.y) <= 1;
+        return now.x == screen.x && now.y == screen.y;
       },
       500);
 }
@@ -75,12 +90,24 @@ void DoubleClick(POINT screen) {
   }
 }
 
+void ClickControl(HWND dialog, int id) {
+  Click(ControlCentre(dialog, id));
+}
+
 void PressKey(WORD key) {
-  INPUT inputs[2]{};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof inputs[0]);
+  SendKey(key, false);
+  SendKey(key, true);
+  Sleep(60);
+}
+
+void PressChord(WORD modifier, WORD key) {
+  SendKey(modifier, false);
+  Sleep(20);
+  SendKey(key, false);
+  Sleep(20);
+  SendKey(key, true);
+  Sleep(20);
+  SendKey(modifier, true);
   Sleep(60);
 }
 
@@ -93,15 +120,6 @@ void TypeText(const std::string& text) {
     inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
     SendInput(2, inputs, sizeof inputs[0]);
     Sleep(10);
-  }
-}
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount() - start >= static_cast<DWORD>(timeoutMs)) return false;
-    Sleep(20);
   }
 }
 
@@ -143,6 +161,12 @@ HWND FindTopWindow(const char* className, const char* title, DWORD processId) {
   return request.found;
 }
 
+RECT ScreenRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
 POINT ClientToScreenPoint(HWND window, POINT client) {
   ClientToScreen(window, &client);
   return client;
@@ -153,6 +177,11 @@ RECT ControlRectInClient(HWND dialog, int id) {
   GetWindowRect(GetDlgItem(dialog, id), &r);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+POINT ControlCentre(HWND dialog, int id) {
+  const RECT r = ControlRectInClient(dialog, id);
+  return ClientToScreenPoint(dialog, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 bool FindCaptionButton(HWND window, int hitTest, POINT& centre) {
@@ -173,19 +202,46 @@ bool FindCaptionButton(HWND window, int hitTest, POINT& centre) {
   return true;
 }
 
-Image CaptureScreen(RECT screen) {
-  WinScreenCapture capture;
-  return capture.CaptureScreen({screen.left, screen.top, screen.right - 1, screen.bottom - 1});
+Image CaptureScreen(RECT r) {
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  Image image(w, h);
+  if (image.IsEmpty()) return image;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), image.PixelRows(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return image;
 }
 
-void SaveScreenshot(const std::string& name) {
-  RECT all{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  WriteBmpFile(ArtifactsFolder() + name + ".bmp", CaptureScreen(all));
+bool SaveImage(const Image& image, const std::string& name) {
+  return !image.IsEmpty() && WriteBmpFile(ArtifactsFolder() + name + ".bmp", image);
 }
 
-}  // namespace wintest
+bool SaveScreenshot(const std::string& name) {
+  return SaveImage(
+      CaptureScreen({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}), name);
+}
 
-namespace wintest {
+bool SaveWindowScreenshot(HWND window, const std::string& name) {
+  // A window just shown may not have painted its controls yet.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Sleep(300);
+  return SaveImage(CaptureScreen(ScreenRect(window)), name);
+}
 
 HWND FindTrayIcon() {
   HWND tray = FindTopWindow(nullptr, "Wine System Tray");
@@ -193,8 +249,7 @@ HWND FindTrayIcon() {
 }
 
 POINT FirstTrayIconPoint(HWND icon) {
-  RECT r{};
-  GetWindowRect(icon, &r);
+  const RECT r = ScreenRect(icon);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 

@@ -1,4 +1,4 @@
-#include "tests/win32/driver/record_summary.h"
+#include "tests/win32/support/record_summary.h"
 
 #include <cstdio>
 #include <optional>

@@ -5,29 +5,29 @@
 #include "platform/image.h"
 #include "platform/win32/windows_api.h"
 
-// Corvane.exe run as a user starts it: copied with its settings file into a folder of its own,
-// started, found by its title, measured and closed.
+// Corvane.exe run as a user starts it: copied with its settings file (or none, as on a fresh
+// machine) into a folder of its own, started there, found by its main window and closed.
 namespace wintest {
 
 constexpr const char* kMainTitle = "Corvane 9.6 - Kavro version";
 
-struct ProcessUsage {
-  double cpuSeconds = 0;  // kernel + user
-  double workingSetMb = 0;
-};
-
 class CorvaneSession {
  public:
-  // exe: the program to copy; folder: a fresh folder for it (Windows path); ini: the settings.
+  // exe: the program to copy; folder: a folder for it (Windows path); ini: the settings file's
+  // text, empty for no settings file.
   CorvaneSession(const std::string& exe, const std::string& folder, const std::string& ini);
-  ~CorvaneSession();
+  ~CorvaneSession();  // ends the program if it still runs
   CorvaneSession(const CorvaneSession&) = delete;
   CorvaneSession& operator=(const CorvaneSession&) = delete;
 
-  bool Start();
+  // Starts the copy and waits for its main window; false with a message otherwise.
+  bool Start(std::string* error = nullptr);
   bool Running() const;
   bool WaitForExit(int timeoutMs) const;
-  ProcessUsage Usage() const;
+  // Closes the main window by its close box (WM_CLOSE when the box is not found or does not
+  // answer) and waits for the process to end.
+  bool Close(int timeoutMs);
+  void End();  // terminates the process
 
   HWND Window() const { return window_; }
   DWORD ProcessId() const { return process_.dwProcessId; }

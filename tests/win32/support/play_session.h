@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/win32/windows_api.h"
+#include "practice/spades_rules.h"
+#include "tests/win32/support/corvane_session.h"
+#include "tests/win32/support/practice_browser.h"
 
 // The assistant and the practice site side by side on the desktop, driven as a user drives
 // them: the programs started, AutoPlay and Stop pressed with real input, the windows closed.
@@ -15,6 +18,8 @@ struct SessionOptions {
   // machine; the practice record is written here too.
   std::string workFolder;
   unsigned seed = 18;
+  // The points that end a game at the site (shorter games for tests).
+  int goal = practice::kDefaultGoal;
   // The site's results page leads to its lobby; off, straight to a new table. The assistant
   // recognises the lobby only by the page-area fallback that auto-play never sets up, so games
   // in a row need it off.
@@ -46,18 +51,17 @@ class PlaySession {
 
   std::string RecordPath() const;
   std::string RecordText() const;
-  HWND corvaneWindow() const { return corvaneWindow_; }
-  HWND browserWindow() const { return browserWindow_; }
+  HWND corvaneWindow() const { return corvane_.Window(); }
+  HWND browserWindow() const { return browser_.Window(); }
+  wintest::CorvaneSession& corvane() { return corvane_; }
+  const wintest::PracticeBrowser& browser() const { return browser_; }
 
  private:
-  bool Launch(const std::string& commandLine, PROCESS_INFORMATION& process, std::string& error);
   bool PressAutoPlay();
 
   SessionOptions options_;
-  PROCESS_INFORMATION browser_{};
-  PROCESS_INFORMATION corvane_{};
-  HWND browserWindow_ = nullptr;
-  HWND corvaneWindow_ = nullptr;
+  wintest::PracticeBrowser browser_;
+  wintest::CorvaneSession corvane_;
 };
 
 }  // namespace session

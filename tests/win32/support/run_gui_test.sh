@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs a GUI test executable under wine inside a wine-session (for at most GUI_TEST_TIMEOUT
-# seconds, 100 unless set), then turns the BMP screenshots it wrote into $CORVANE_ARTIFACTS into
-# PNG files.
-#   run_gui_test.sh <test.exe> [args...]
+# Runs a GUI test executable under wine inside a wine-session for at most <seconds>, then turns
+# the BMP screenshots it wrote into $CORVANE_ARTIFACTS into PNG files.
+#   run_gui_test.sh <seconds> <test.exe> [args...]
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
+seconds="$1"
+shift
 marker="$(mktemp)"
-timeout -k 5 "${GUI_TEST_TIMEOUT:-100}" "$root/scripts/wine-run" "$@"
+timeout -k 5 "$seconds" "$root/scripts/wine-run" "$@"
 status=$?
 while IFS= read -r -d '' bmp; do
   convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
