@@ -18,14 +18,7 @@ CorvaneSession::~CorvaneSession() {
 }
 
 void CorvaneSession::End() {
-  if (!process_.hProcess) return;
-  if (Running()) {
-    TerminateProcess(process_.hProcess, 3);
-    WaitForSingleObject(process_.hProcess, 5000);
-  }
-  CloseHandle(process_.hProcess);
-  CloseHandle(process_.hThread);
-  process_ = {};
+  EndProcess(process_);
 }
 
 bool CorvaneSession::Start(std::string* error) {
@@ -67,7 +60,7 @@ bool CorvaneSession::Start(std::string* error) {
 }
 
 bool CorvaneSession::Running() const {
-  return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+  return ProcessRunning(process_);
 }
 
 bool CorvaneSession::WaitForExit(int timeoutMs) const {
@@ -123,15 +116,8 @@ Image CorvaneSession::ExpectedSlot(RECT client, int skinRow, const std::string& 
   SelectObject(dc, previousFont);
   DeleteObject(font);
 
-  Image picture(width, height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
   SelectObject(dc, previousCanvas);
-  GetDIBits(dc, canvas, 0, static_cast<UINT>(height), picture.PixelRows(), &info, DIB_RGB_COLORS);
+  const Image picture = BitmapPixels(dc, canvas, width, height);
   DeleteObject(canvas);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);

@@ -202,25 +202,45 @@ bool FindCaptionButton(HWND window, int hitTest, POINT& centre) {
   return true;
 }
 
+bool ProcessRunning(const PROCESS_INFORMATION& process) {
+  return process.hProcess && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+void EndProcess(PROCESS_INFORMATION& process) {
+  if (!process.hProcess) return;
+  if (ProcessRunning(process)) {
+    TerminateProcess(process.hProcess, 3);
+    WaitForSingleObject(process.hProcess, 5000);
+  }
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  process = {};
+}
+
+Image BitmapPixels(HDC dc, HBITMAP bitmap, int width, int height) {
+  Image image(width, height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), image.PixelRows(), &info, DIB_RGB_COLORS);
+  return image;
+}
+
 Image CaptureScreen(RECT r) {
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
-  Image image(w, h);
-  if (image.IsEmpty()) return image;
+  if (w <= 0 || h <= 0) return Image();
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
   SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), image.PixelRows(), &info, DIB_RGB_COLORS);
+  const Image image = BitmapPixels(memory, bitmap, w, h);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);

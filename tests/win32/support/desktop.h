@@ -42,8 +42,15 @@ POINT ControlCentre(HWND dialog, int id);  // in screen coordinates
 // The centre of the caption button under the given hit-test code (HTCLOSE, HTMINBUTTON).
 bool FindCaptionButton(HWND window, int hitTest, POINT& centre);
 
+// A process started by a test: whether it still runs; ending it (terminated if it still runs)
+// and closing its handles.
+bool ProcessRunning(const PROCESS_INFORMATION& process);
+void EndProcess(PROCESS_INFORMATION& process);
+
 // The screen's pixels in a rectangle (right and bottom exclusive).
 Image CaptureScreen(RECT screen);
+// The pixels of a bitmap not selected into any device context.
+Image BitmapPixels(HDC dc, HBITMAP bitmap, int width, int height);
 // <name>.bmp in the artifacts folder (the test runner makes it a PNG): the whole screen, a
 // window as it shows now, or any picture. False when the file could not be written.
 bool SaveScreenshot(const std::string& name);

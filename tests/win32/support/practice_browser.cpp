@@ -17,14 +17,7 @@ PracticeBrowser::~PracticeBrowser() {
 }
 
 void PracticeBrowser::End() {
-  if (!process_.hProcess) return;
-  if (Running()) {
-    TerminateProcess(process_.hProcess, 3);
-    WaitForSingleObject(process_.hProcess, 5000);
-  }
-  CloseHandle(process_.hProcess);
-  CloseHandle(process_.hThread);
-  process_ = {};
+  EndProcess(process_);
 }
 
 bool PracticeBrowser::Start(const std::string& options, std::string* error) {
@@ -51,7 +44,7 @@ bool PracticeBrowser::Start(const std::string& options, std::string* error) {
 }
 
 bool PracticeBrowser::Running() const {
-  return process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+  return ProcessRunning(process_);
 }
 
 bool PracticeBrowser::Close(int timeoutMs) {
