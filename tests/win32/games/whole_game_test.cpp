@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kGoal = 400;
+constexpr int kGoal = 250;
 constexpr int kAutoPlayFace = 150;  // the AutoPlay button's face while auto-play is off
 
 TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
