@@ -13,12 +13,13 @@ class DisplayControl : public Control {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     LRESULT result = 0;
-    if (HandleDisplayMessage(Handle(), message, display_, result)) return result;
+    if (HandleDisplayMessage(Handle(), message, display_, canvas_, result)) return result;
     return Control::HandleMessage(message, wParam, lParam);
   }
 
  private:
   TovelDisplay& display_;
+  DisplayCanvas canvas_;
 };
 
 }  // namespace

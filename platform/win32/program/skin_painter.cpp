@@ -1,5 +1,16 @@
 #include "platform/win32/program/skin_painter.h"
 
+#include <algorithm>
+
+namespace {
+
+// The skin's columns from here to its right frame are all alike (204 to 209 of skin 156), so a
+// wider window widens the skin here: its strips stay under the text slots that the wider client
+// moves right, and the frame closes at the window's edge.
+constexpr int kWidenAfterColumn = 210;
+
+}  // namespace
+
 SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);
 }
@@ -14,14 +25,39 @@ HFONT SkinPainter::FontFor(const SkinFont& spec) {
   return font_;
 }
 
+void SkinPainter::PaintSkin(HDC dc, HBITMAP skin, const SkinPaint& paint) {
+  BITMAP size{};
+  if (GetObjectA(skin, sizeof size, &size) == 0 || size.bmHeight <= 0) return;
+  const int skinWidth = static_cast<int>(size.bmWidth);
+  const int skinHeight = static_cast<int>(size.bmHeight);
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, skin);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  // Skin rows [sourceTop, sourceTop + sourceRows) to client rows [top, top + rows), widened.
+  auto band = [&](int top, int rows, int sourceTop, int sourceRows) {
+    const int extra = paint.width - skinWidth;
+    if (extra <= 0 || skinWidth <= kWidenAfterColumn) {
+      StretchBlt(dc, 0, top, paint.width, rows, memory, 0, sourceTop, paint.width, sourceRows,
+                 SRCCOPY);
+      return;
+    }
+    StretchBlt(dc, 0, top, kWidenAfterColumn, rows, memory, 0, sourceTop, kWidenAfterColumn,
+               sourceRows, SRCCOPY);
+    StretchBlt(dc, kWidenAfterColumn, top, extra, rows, memory, kWidenAfterColumn - 1, sourceTop, 1,
+               sourceRows, SRCCOPY);
+    StretchBlt(dc, kWidenAfterColumn + extra, top, skinWidth - kWidenAfterColumn, rows, memory,
+               kWidenAfterColumn, sourceTop, skinWidth - kWidenAfterColumn, sourceRows, SRCCOPY);
+  };
+  // The rows the skin has from the view's first row on; below them its last row repeats.
+  const int rows = std::clamp(skinHeight - paint.sourceRow, 0, paint.height);
+  if (rows > 0) band(0, rows, paint.sourceRow, rows);
+  if (rows < paint.height) band(rows, paint.height - rows, skinHeight - 1, 1);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
+
 void SkinPainter::Paint(HDC dc, const SkinPaint& paint) {
-  if (HBITMAP skin = bitmaps_.Get(paint.skinBitmap)) {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, skin);
-    BitBlt(dc, 0, 0, paint.width, paint.height, memory, 0, paint.sourceRow, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-  }
+  if (HBITMAP skin = bitmaps_.Get(paint.skinBitmap)) PaintSkin(dc, skin, paint);
   HGDIOBJ previousFont = SelectObject(dc, FontFor(paint.font));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc,
