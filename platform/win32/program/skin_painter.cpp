@@ -2,14 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The skin's columns from here to its right frame are all alike (204 to 209 of skin 156), so a
-// wider window widens the skin here: its strips stay under the text slots that the wider client
-// moves right, and the frame closes at the window's edge.
-constexpr int kWidenAfterColumn = 210;
-
-}  // namespace
+#include "platform/win32/program/skin_widening.h"
 
 SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);
@@ -36,17 +29,18 @@ void SkinPainter::PaintSkin(HDC dc, HBITMAP skin, const SkinPaint& paint) {
   // Skin rows [sourceTop, sourceTop + sourceRows) to client rows [top, top + rows), widened.
   auto band = [&](int top, int rows, int sourceTop, int sourceRows) {
     const int extra = paint.width - skinWidth;
-    if (extra <= 0 || skinWidth <= kWidenAfterColumn) {
+    if (extra <= 0 || skinWidth <= kSkinWidenAfterColumn) {
       StretchBlt(dc, 0, top, paint.width, rows, memory, 0, sourceTop, paint.width, sourceRows,
                  SRCCOPY);
       return;
     }
-    StretchBlt(dc, 0, top, kWidenAfterColumn, rows, memory, 0, sourceTop, kWidenAfterColumn,
+    StretchBlt(dc, 0, top, kSkinWidenAfterColumn, rows, memory, 0, sourceTop, kSkinWidenAfterColumn,
                sourceRows, SRCCOPY);
-    StretchBlt(dc, kWidenAfterColumn, top, extra, rows, memory, kWidenAfterColumn - 1, sourceTop, 1,
+    StretchBlt(dc, kSkinWidenAfterColumn, top, extra, rows, memory, kSkinWidenAfterColumn - 1,
+               sourceTop, 1, sourceRows, SRCCOPY);
+    StretchBlt(dc, kSkinWidenAfterColumn + extra, top, skinWidth - kSkinWidenAfterColumn, rows,
+               memory, kSkinWidenAfterColumn, sourceTop, skinWidth - kSkinWidenAfterColumn,
                sourceRows, SRCCOPY);
-    StretchBlt(dc, kWidenAfterColumn + extra, top, skinWidth - kWidenAfterColumn, rows, memory,
-               kWidenAfterColumn, sourceTop, skinWidth - kWidenAfterColumn, sourceRows, SRCCOPY);
   };
   // The rows the skin has from the view's first row on; below them its last row repeats.
   const int rows = std::clamp(skinHeight - paint.sourceRow, 0, paint.height);
