@@ -21,8 +21,15 @@ void CSkinDialog::LoadFaces(CBitmapBtn& button, const ButtonFaces& f) {
 
 bool CSkinDialog::SetText(unsigned slot, const std::string& text, bool redraw) {
   if (slot >= kSlotCount) return false;
-  texts[slot] = text;
-  if (redraw) window_.Invalidate(&slotRects[slot], true);
+  // The same text again needs no paint: the monitor writes its activity every pass.
+  if (texts[slot] != text) {
+    texts[slot] = text;
+    textUnshown_[slot] = true;
+  }
+  if (redraw && textUnshown_[slot]) {
+    window_.Invalidate(&slotRects[slot], true);
+    textUnshown_[slot] = false;
+  }
   return true;
 }
 
@@ -75,6 +82,7 @@ void CSkinDialog::OnSize(int sizeType, int width, int height) {
   clientRect = window_.ClientRect();
   const int w = clientRect.right - clientRect.left;
   const int h = clientRect.bottom - clientRect.top;
+  textUnshown_.fill(true);  // the slots move with the size
   slotRects[0] = {9, h - 21, w - 75, h - 4};
   slotRects[1] = {w - 59, h - 19, w, h - 4};
   slotRects[2] = {w - 218, h - 132, w - 116, h - 119};

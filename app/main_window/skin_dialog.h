@@ -46,7 +46,8 @@ class CSkinDialog {
   CSkinDialog& operator=(const CSkinDialog&) = delete;
 
   virtual bool OnInitDialog();
-  // False for a slot above 4, which changes nothing.
+  // False for a slot above 4, which changes nothing. A redraw of a slot that already shows the
+  // text invalidates nothing.
   bool SetText(unsigned slot, const std::string& text, bool redraw);
   virtual void SetAutoPlayButtonState(bool on);
   virtual void SetCollapseButtonState(bool collapsed);
@@ -79,6 +80,10 @@ class CSkinDialog {
   void LoadFaces(CBitmapBtn& button, const ButtonFaces& faces);
 
   DialogWindow& window_;
+
+ private:
+  // A slot whose text changed without being redrawn since.
+  std::array<bool, kSlotCount> textUnshown_{};
 };
 
 // The four face sets of the buttons.

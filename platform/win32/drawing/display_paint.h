@@ -1,23 +1,33 @@
 #pragma once
 
-#include <functional>
-
 #include "app/display/tovel_display.h"
-#include "platform/win32/drawing/buffer_dc.h"
+#include "platform/win32/drawing/display_canvas.h"
 #include "platform/win32/drawing/gdi_surface.h"
 #include "platform/win32/windows_api.h"
 
 // The card-table display in a Windows control. The main window subclasses its static control
 // 1009, calls AttachDisplay once and forwards WM_PAINT and WM_ERASEBKGND to
-// HandleDisplayMessage.
+// HandleDisplayMessage with a canvas that lives as long as the control.
 
-// One paint of the window, composed off screen and copied once.
-inline void PaintBuffered(HWND window, const std::function<void(DrawingSurface&)>& paint) {
-  CBufferDC buffer(window);
-  if (buffer.GetSafeHdc() == nullptr) return;
-  const RECT& client = buffer.ClientRect();
-  GdiSurface surface(buffer.GetSafeHdc(), client.right - client.left, client.bottom - client.top);
-  paint(surface);
+// One paint of the display: composed on the canvas off screen, then copied to the window in
+// one go, so the window never shows a half-drawn picture. Without a canvas (the system refused
+// one) it draws straight to the window rather than not at all.
+inline void PaintDisplay(HWND control, TovelDisplay& display, DisplayCanvas& canvas) {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(control, &paint);
+  if (dc == nullptr) return;
+  RECT client{};
+  GetClientRect(control, &client);
+  if (canvas.Prepare(dc, client.right - client.left, client.bottom - client.top)) {
+    display.OnPaint(canvas);
+    const RECT& area = paint.rcPaint;
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas.Dc(),
+           area.left, area.top, SRCCOPY);
+  } else {
+    GdiSurface surface(dc, client.right - client.left, client.bottom - client.top);
+    display.OnPaint(surface);
+  }
+  EndPaint(control, &paint);
 }
 
 // The display's repaint requests invalidate the whole control, erase requested.
@@ -27,13 +37,13 @@ inline void AttachDisplay(HWND control, TovelDisplay& display) {
 
 // Answers WM_PAINT and WM_ERASEBKGND for the display's control; false for other messages.
 inline bool HandleDisplayMessage(HWND control, UINT message, TovelDisplay& display,
-                                 LRESULT& result) {
+                                 DisplayCanvas& canvas, LRESULT& result) {
   if (message == WM_ERASEBKGND) {
     result = display.OnEraseBkgnd() ? TRUE : FALSE;
     return true;
   }
   if (message != WM_PAINT) return false;
-  PaintBuffered(control, [&display](DrawingSurface& surface) { display.OnPaint(surface); });
+  PaintDisplay(control, display, canvas);
   result = 0;
   return true;
 }

@@ -5,7 +5,9 @@
 #include "platform/win32/drawing/trans_bmp.h"
 
 GdiSurface::~GdiSurface() {
-  if (font_ != nullptr) DeleteObject(font_);
+  if (font_ == nullptr) return;
+  SelectObject(dc_, previousFont_);
+  DeleteObject(font_);
 }
 
 void GdiSurface::CopyPicture(const Image& picture, int srcX, int srcY, int width, int height, int x,
@@ -31,22 +33,27 @@ void GdiSurface::DrawTransparent(const Image& picture, int x, int y) {
   if (bitmap.FromImage(picture)) bitmap.DrawTransparent(dc_, x, y);
 }
 
-HFONT GdiSurface::FontFor(const FontSpec& spec) {
+void GdiSurface::UseFont(const FontSpec& spec) {
   const bool same = font_ != nullptr && spec.face == fontSpec_.face &&
                     spec.height == fontSpec_.height && spec.bold == fontSpec_.bold &&
                     spec.italic == fontSpec_.italic;
-  if (same) return font_;
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = CreateFontA(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, FALSE,
-                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, spec.face.c_str());
+  if (same) return;
+  HFONT font = CreateFontA(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic,
+                           FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, spec.face.c_str());
+  HGDIOBJ previous = SelectObject(dc_, font);
+  if (font_ != nullptr) {
+    DeleteObject(font_);
+  } else {
+    previousFont_ = previous;
+  }
+  font_ = font;
   fontSpec_ = spec;
-  return font_;
 }
 
 void GdiSurface::DrawText(std::string_view text, Rect box, const FontSpec& font,
                           TextPlacement placement, Colour ink) {
-  HGDIOBJ previousFont = SelectObject(dc_, FontFor(font));
+  UseFont(font);
   const int previousMode = SetBkMode(dc_, TRANSPARENT);
   const COLORREF previousInk = SetTextColor(dc_, static_cast<COLORREF>(ink));
   RECT rect{box.left, box.top, box.right, box.bottom};
@@ -56,5 +63,4 @@ void GdiSurface::DrawText(std::string_view text, Rect box, const FontSpec& font,
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &rect, format);
   SetTextColor(dc_, previousInk);
   SetBkMode(dc_, previousMode);
-  SelectObject(dc_, previousFont);
 }

@@ -6,8 +6,9 @@
 #include "platform/win32/windows_api.h"
 
 // The drawing surface on a Windows device context of the given size: pictures go through
-// CTransBmp, text through real fonts. A font is made at its first use and deleted with the
-// surface, so one paint makes each font once.
+// CTransBmp, text through real fonts. A font is made at its first use and stays selected in the
+// context until another font is asked for or the surface ends (which puts the context's own
+// font back): selecting a font costs a query of the screen's resolution, under wine a slow one.
 class GdiSurface : public DrawingSurface {
  public:
   GdiSurface(HDC dc, int width, int height) : dc_(dc), width_(width), height_(height) {}
@@ -24,11 +25,12 @@ class GdiSurface : public DrawingSurface {
                 Colour ink) override;
 
  private:
-  HFONT FontFor(const FontSpec& spec);
+  void UseFont(const FontSpec& spec);
 
   HDC dc_;
   int width_;
   int height_;
   HFONT font_ = nullptr;
+  HGDIOBJ previousFont_ = nullptr;
   FontSpec fontSpec_;
 };

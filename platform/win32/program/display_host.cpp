@@ -2,6 +2,7 @@
 
 #include "app/display/tovel_display.h"
 #include "platform/win32/drawing/display_paint.h"
+#include "platform/win32/program/skin_widening.h"
 #include "platform/win32/ui/control.h"
 
 namespace {
@@ -13,12 +14,13 @@ class DisplayControl : public Control {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     LRESULT result = 0;
-    if (HandleDisplayMessage(Handle(), message, display_, result)) return result;
+    if (HandleDisplayMessage(Handle(), message, display_, canvas_, result)) return result;
     return Control::HandleMessage(message, wParam, lParam);
   }
 
  private:
   TovelDisplay& display_;
+  DisplayCanvas canvas_;
 };
 
 }  // namespace
@@ -38,6 +40,11 @@ DisplayHost::~DisplayHost() = default;
 void DisplayHost::Attach(HWND dialog) {
   if (!impl_->control.Attach(dialog, 1009)) return;
   AttachDisplay(impl_->control.Handle(), impl_->display);
+  // The display continues the window's skin, widened as the window paints it.
+  RECT client{};
+  TovelDisplay& display = impl_->display;
+  if (GetClientRect(dialog, &client) && client.right > display.skin.Width())
+    display.skin = WidenSkin(display.skin, client.right);
 }
 
 void DisplayHost::SetStatus(const std::string& status) {

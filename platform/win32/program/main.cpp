@@ -3,6 +3,7 @@
 
 #include "app/main_window/ostrel_app.h"
 #include "platform/win32/ports/win_platform.h"
+#include "platform/win32/program/cached_resources.h"
 #include "platform/win32/program/main_dialog.h"
 #ifdef CORVANE_CAPTURE_TIMING
 #include "platform/win32/program/timed_capture.h"
@@ -20,12 +21,13 @@ int InitInstance() {
   // The program-wide objects live as long as the process runs its window.
   COstrelApp app;
   WinPlatform system;
+  CachedResources resources(system.resources);
 #ifdef CORVANE_CAPTURE_TIMING
   TimedCapture capture(system.capture, std::getenv("CORVANE_CAPTURE_STATS"));
-  Platform platform{system.windows, capture, system.input, system.clock, system.resources};
 #else
-  Platform& platform = system.platform;
+  ScreenCapture& capture = system.capture;
 #endif
+  Platform platform{system.windows, capture, system.input, system.clock, resources};
   MainDialog dialog(app, platform);
   dialog.DoModal();
   return FALSE;

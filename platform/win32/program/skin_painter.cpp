@@ -1,5 +1,9 @@
 #include "platform/win32/program/skin_painter.h"
 
+#include <algorithm>
+
+#include "platform/win32/program/skin_widening.h"
+
 SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);
 }
@@ -14,14 +18,40 @@ HFONT SkinPainter::FontFor(const SkinFont& spec) {
   return font_;
 }
 
+void SkinPainter::PaintSkin(HDC dc, HBITMAP skin, const SkinPaint& paint) {
+  BITMAP size{};
+  if (GetObjectA(skin, sizeof size, &size) == 0 || size.bmHeight <= 0) return;
+  const int skinWidth = static_cast<int>(size.bmWidth);
+  const int skinHeight = static_cast<int>(size.bmHeight);
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, skin);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  // Skin rows [sourceTop, sourceTop + sourceRows) to client rows [top, top + rows), widened.
+  auto band = [&](int top, int rows, int sourceTop, int sourceRows) {
+    const int extra = paint.width - skinWidth;
+    if (extra <= 0 || skinWidth <= kSkinWidenAfterColumn) {
+      StretchBlt(dc, 0, top, paint.width, rows, memory, 0, sourceTop, paint.width, sourceRows,
+                 SRCCOPY);
+      return;
+    }
+    StretchBlt(dc, 0, top, kSkinWidenAfterColumn, rows, memory, 0, sourceTop, kSkinWidenAfterColumn,
+               sourceRows, SRCCOPY);
+    StretchBlt(dc, kSkinWidenAfterColumn, top, extra, rows, memory, kSkinWidenAfterColumn - 1,
+               sourceTop, 1, sourceRows, SRCCOPY);
+    StretchBlt(dc, kSkinWidenAfterColumn + extra, top, skinWidth - kSkinWidenAfterColumn, rows,
+               memory, kSkinWidenAfterColumn, sourceTop, skinWidth - kSkinWidenAfterColumn,
+               sourceRows, SRCCOPY);
+  };
+  // The rows the skin has from the view's first row on; below them its last row repeats.
+  const int rows = std::clamp(skinHeight - paint.sourceRow, 0, paint.height);
+  if (rows > 0) band(0, rows, paint.sourceRow, rows);
+  if (rows < paint.height) band(rows, paint.height - rows, skinHeight - 1, 1);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
+
 void SkinPainter::Paint(HDC dc, const SkinPaint& paint) {
-  if (HBITMAP skin = bitmaps_.Get(paint.skinBitmap)) {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, skin);
-    BitBlt(dc, 0, 0, paint.width, paint.height, memory, 0, paint.sourceRow, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-  }
+  if (HBITMAP skin = bitmaps_.Get(paint.skinBitmap)) PaintSkin(dc, skin, paint);
   HGDIOBJ previousFont = SelectObject(dc, FontFor(paint.font));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc,

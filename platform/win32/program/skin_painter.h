@@ -5,7 +5,9 @@
 #include "platform/win32/windows_api.h"
 
 // Draws one paint of the skinned window straight onto the paint DC: the skin band, then the
-// text slots. Keeps the text font, made once at the first paint that asks for it.
+// text slots. Keeps the text font, made once at the first paint that asks for it. A client
+// larger than the skin (a dialog font wider than designed, the high-DPI fit) shows the skin
+// widened and its last row repeated, never undefined pixels.
 class SkinPainter {
  public:
   explicit SkinPainter(BitmapCache& bitmaps) : bitmaps_(bitmaps) {}
@@ -17,6 +19,7 @@ class SkinPainter {
 
  private:
   HFONT FontFor(const SkinFont& spec);
+  void PaintSkin(HDC dc, HBITMAP skin, const SkinPaint& paint);
 
   BitmapCache& bitmaps_;
   HFONT font_ = nullptr;

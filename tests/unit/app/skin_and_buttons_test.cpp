@@ -45,6 +45,26 @@ TEST_F(SkinDialogTest, SetTextStoresAndRedrawsOnlyItsSlot) {
   EXPECT_EQ(paint.font, (SkinFont{"Arial", -13, 400, false}));
 }
 
+TEST_F(SkinDialogTest, SetTextRedrawsOnlyWhatIsNotShownYet) {
+  skin.OnSize(0, 227, 502);
+  skin.SetText(0, "Monitoring game...", true);
+  window.invalidated.clear();
+  skin.SetText(0, "Monitoring game...", true);  // every monitor pass
+  EXPECT_TRUE(window.invalidated.empty());
+
+  // Stored without a redraw: the next redraw of the same text still paints it.
+  skin.SetText(1, "00:00:05", false);
+  skin.SetText(1, "00:00:05", true);
+  ASSERT_EQ(window.invalidated.size(), 1u);
+  EXPECT_EQ(window.invalidated[0], skin.slotRects[1]);
+
+  // A new size moves the slots: each is painted again where it now lies.
+  skin.OnSize(0, 264, 502);
+  skin.SetText(0, "Monitoring game...", true);
+  ASSERT_EQ(window.invalidated.size(), 2u);
+  EXPECT_EQ(window.invalidated[1], skin.slotRects[0]);
+}
+
 TEST_F(SkinDialogTest, PaintStartsAtTheViewsSkinRow) {
   skin.OnInitDialog();
   skin.skinRow = 182;

@@ -79,11 +79,52 @@ TEST(TransBmpTest, MaskStepsKeepTheTargetUnderPureWhiteOnly) {
   EXPECT_EQ(opaque, DrawnByGdi(Image(5, 5, Rgb(1, 2, 3)), 1, 1, 8, 6));
 }
 
+// What the subclassed control paints with, as the program's display host keeps it.
+struct DisplayControl {
+  TovelDisplay& display;
+  DisplayCanvas canvas;
+};
+
+TEST(DisplayCanvasTest, ComposesAsTheNativeSurfaceDoesAndKeepsItsPicture) {
+  Image picture(5, 4, Rgb(200, 30, 40));
+  picture.SetPixel(0, 0, Rgb(255, 255, 255));
+  picture.SetPixel(2, 1, Rgb(255, 255, 255));
+  picture.SetPixel(4, 3, Rgb(254, 255, 255));
+  Image background(7, 6, Rgb(1, 2, 3));
+  background.SetPixel(6, 5, Rgb(9, 9, 9));
+  HDC screen = GetDC(nullptr);
+  DisplayCanvas canvas;
+  ASSERT_TRUE(canvas.Prepare(screen, 9, 7));
+  Image expected(9, 7);
+  ImageSurface native(expected);
+  // Inside, across every edge, and wholly outside.
+  for (DrawingSurface* surface :
+       {static_cast<DrawingSurface*>(&canvas), static_cast<DrawingSurface*>(&native)}) {
+    surface->CopyPicture(background, 1, 1, 10, 10, 3, 2);
+    surface->CopyPicture(background, -2, 0, 4, 3, 0, 0);
+    surface->DrawTransparent(picture, 1, 1);
+    surface->DrawTransparent(picture, -2, 5);
+    surface->DrawTransparent(picture, 6, -1);
+    surface->DrawTransparent(picture, 20, 20);
+  }
+  GdiFlush();
+  EXPECT_EQ(expected, Capture(canvas.Dc(), 0, 0, 9, 7));
+  // The same size keeps the picture; a new size starts a new one.
+  ASSERT_TRUE(canvas.Prepare(screen, 9, 7));
+  EXPECT_EQ(expected, Capture(canvas.Dc(), 0, 0, 9, 7));
+  ASSERT_TRUE(canvas.Prepare(screen, 4, 3));
+  EXPECT_EQ(4, canvas.Width());
+  EXPECT_EQ(3, canvas.Height());
+  EXPECT_FALSE(canvas.Prepare(screen, 0, 3));
+  ReleaseDC(nullptr, screen);
+}
+
 LRESULT CALLBACK DisplayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                              DWORD_PTR data) {
   LRESULT result = 0;
-  auto* display = reinterpret_cast<TovelDisplay*>(data);
-  if (HandleDisplayMessage(window, message, *display, result)) return result;
+  auto* control = reinterpret_cast<DisplayControl*>(data);
+  if (HandleDisplayMessage(window, message, control->display, control->canvas, result))
+    return result;
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -128,7 +169,8 @@ TEST(DisplayWindowTest, RealControlMatchesTheNativeComposition) {
       CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 8, 11, kDisplayWidth, kDisplayHeight,
                       window, reinterpret_cast<HMENU>(1009), instance, nullptr);
   ASSERT_NE(nullptr, control);
-  SetWindowSubclass(control, DisplayProc, 1, reinterpret_cast<DWORD_PTR>(&real.display));
+  DisplayControl painted{real.display, {}};
+  SetWindowSubclass(control, DisplayProc, 1, reinterpret_cast<DWORD_PTR>(&painted));
   AttachDisplay(control, real.display);
   Pump(200);
   real.display.SetStatus(Status({41, 14}));

@@ -3,7 +3,7 @@
 // Stop after the games, closes both programs and writes a summary.
 //
 //   CorvaneDriver --practice <exe> --corvane <exe> --work <folder> [--games N] [--seed N]
-//                 [--goal N] [--timeout seconds] [--summary <file>]
+//                 [--goal N] [--timeout seconds] [--summary <file>] [--monitor-seconds N]
 //
 // Paths may be given as the Linux side names them. Lines "@shot <name> <corvane> <browser>" ask
 // the caller for a picture of the screen now; each window is given as "left top right bottom".
@@ -20,13 +20,12 @@
 
 namespace {
 
-// Long enough to see Corvane monitoring (and to measure it) before AutoPlay is pressed.
-constexpr DWORD kMonitoringMs = 10000;
-
 struct DriverOptions {
   session::SessionOptions session;
   int games = 2;
   int timeoutSeconds = 1800;
+  // Long enough to see Corvane monitoring (and to measure it) before AutoPlay is pressed.
+  int monitorSeconds = 10;
   std::string summaryPath;
 };
 
@@ -42,13 +41,15 @@ bool ParseArgs(int argc, char** argv, DriverOptions& o) {
       o.session.workFolder = wintest::WindowsPath(value);
     } else if (name == "--summary") {
       o.summaryPath = wintest::WindowsPath(value);
-    } else if (name == "--games" || name == "--seed" || name == "--timeout" || name == "--goal") {
+    } else if (name == "--games" || name == "--seed" || name == "--timeout" || name == "--goal" ||
+               name == "--monitor-seconds") {
       const int number = std::atoi(value.c_str());
       if (number <= 0) return false;
       if (name == "--games") o.games = number;
       if (name == "--seed") o.session.seed = static_cast<unsigned>(number);
       if (name == "--timeout") o.timeoutSeconds = number;
       if (name == "--goal") o.session.goal = number;
+      if (name == "--monitor-seconds") o.monitorSeconds = number;
     } else {
       return false;
     }
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: CorvaneDriver --practice <exe> --corvane <exe> --work <folder> "
-                 "[--games N] [--seed N] [--goal N] [--timeout seconds] [--summary <file>]\n");
+                 "[--games N] [--seed N] [--goal N] [--timeout seconds] [--summary <file>] "
+                 "[--monitor-seconds N]\n");
     return 2;
   }
   const DWORD start = GetTickCount();
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Say("Corvane and the practice browser are open; Corvane monitors the table");
-  Sleep(kMonitoringMs);
+  Sleep(static_cast<DWORD>(o.monitorSeconds) * 1000);
   Shot(play, "1-monitoring");
   Say("pressing AutoPlay");
   if (!play.StartAutoPlay(60000)) {
