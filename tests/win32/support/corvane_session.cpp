@@ -1,5 +1,6 @@
 #include "tests/win32/support/corvane_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/win32/ports/win_resources.h"
@@ -100,7 +101,17 @@ Image CorvaneSession::ExpectedSlot(RECT client, int skinRow, const std::string& 
       LoadImageA(resources_, MAKEINTRESOURCEA(156), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   HDC skinDc = CreateCompatibleDC(screen);
   HGDIOBJ previousSkin = SelectObject(skinDc, skin);
-  BitBlt(dc, 0, 0, width, height, skinDc, client.left, client.top + skinRow, SRCCOPY);
+  // A client area wider than the skin shows the skin widened by repeating its column 209, the
+  // columns from 210 on moved to the right edge.
+  constexpr int kSkinWidth = 227;
+  constexpr int kWidenAfter = 210;
+  RECT whole{};
+  GetClientRect(window_, &whole);
+  const int extra = std::max(0, static_cast<int>(whole.right) - kSkinWidth);
+  for (int x = client.left; x < client.right; ++x) {
+    const int source = x < kWidenAfter ? x : x < kWidenAfter + extra ? kWidenAfter - 1 : x - extra;
+    BitBlt(dc, x - client.left, 0, 1, height, skinDc, source, client.top + skinRow, SRCCOPY);
+  }
   SelectObject(skinDc, previousSkin);
   DeleteDC(skinDc);
   DeleteObject(skin);
