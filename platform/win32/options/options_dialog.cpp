@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "platform/win32/options/run_program_options.h"
+#include "platform/win32/system/rarely_used_dlls.h"
 #include "platform/win32/ui/control_helpers.h"
 #include "res/resource_ids.h"
 
 void WinSoundPlayer::PlayAsync(const std::string& path) {
-  sndPlaySoundA(path.c_str(), SND_ASYNC);
+  rarely_used::sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
 
 std::optional<std::string> WinSoundFileBrowser::ChooseSoundFile() {
@@ -21,7 +22,7 @@ std::optional<std::string> WinSoundFileBrowser::ChooseSoundFile() {
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrDefExt = "wav";
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+  if (!rarely_used::GetOpenFileNameA(&dialog)) return std::nullopt;
   return std::string(file.data());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/win32/program/about_dialog.h"
 
+#include "platform/win32/system/rarely_used_dlls.h"
+
 namespace {
 
 constexpr int kWebSiteLink = 1062;
@@ -75,10 +77,10 @@ void CAboutDlg::OnMouseMove(UINT, POINT) {
 void CAboutDlg::OnLButtonDown(UINT, POINT) {
   switch (LinkUnderCursor()) {
     case kWebSiteLink:
-      ShellExecuteA(nullptr, "open", kWebSite, "", nullptr, SW_SHOW);
+      rarely_used::ShellExecuteA(nullptr, "open", kWebSite, "", nullptr, SW_SHOW);
       break;
     case kContactLink:
-      ShellExecuteA(nullptr, "open", kContactPage, "", nullptr, SW_SHOW);
+      rarely_used::ShellExecuteA(nullptr, "open", kContactPage, "", nullptr, SW_SHOW);
       break;
   }
 }

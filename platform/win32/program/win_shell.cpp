@@ -1,9 +1,10 @@
 #include <cstring>
 
 #include "platform/win32/program/win_app_ports.h"
+#include "platform/win32/system/rarely_used_dlls.h"
 
 void WinShell::OpenPage(const std::string& address) {
-  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
+  rarely_used::ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 NOTIFYICONDATAA WinShell::Describe(const TrayIconData& icon) const {
@@ -20,16 +21,16 @@ NOTIFYICONDATAA WinShell::Describe(const TrayIconData& icon) const {
 
 void WinShell::AddTrayIcon(const TrayIconData& icon) {
   NOTIFYICONDATAA data = Describe(icon);
-  Shell_NotifyIconA(NIM_ADD, &data);
+  rarely_used::Shell_NotifyIconA(NIM_ADD, &data);
 }
 
 void WinShell::DeleteTrayIcon(const TrayIconData& icon) {
   NOTIFYICONDATAA data = Describe(icon);
-  Shell_NotifyIconA(NIM_DELETE, &data);
+  rarely_used::Shell_NotifyIconA(NIM_DELETE, &data);
 }
 
 void WinShell::PlaySoundAsync(const std::string& path) {
-  sndPlaySoundA(path.c_str(), SND_ASYNC);
+  rarely_used::sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
 
 int WinShell::TrackTrayMenu(Point at) {

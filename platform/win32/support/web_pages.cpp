@@ -1,6 +1,7 @@
 #include "platform/win32/support/web_pages.h"
 
 #include "platform/win32/support/support_library.h"
+#include "platform/win32/system/rarely_used_dlls.h"
 
 namespace support {
 
@@ -16,7 +17,7 @@ std::string ExecutableFolder() {
 namespace {
 
 void Open(const std::string& target) {
-  ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
+  rarely_used::ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 }  // namespace
