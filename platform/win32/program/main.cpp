@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "app/main_window/ostrel_app.h"
+#include "platform/cached_resources.h"
 #include "platform/win32/ports/win_platform.h"
-#include "platform/win32/program/cached_resources.h"
 #include "platform/win32/program/main_dialog.h"
 #ifdef CORVANE_CAPTURE_TIMING
 #include "platform/win32/program/timed_capture.h"

@@ -6,31 +6,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/cached_resources.h"
 #include "practice/sample_screens.h"
 #include "tests/scenario/reading/practice_scene.h"
 
 namespace {
 
 using Timer = std::chrono::steady_clock;
-
-// The program decodes each bitmap resource once; the simulated desktop decodes at every load.
-class CachedResources : public Resources {
- public:
-  explicit CachedResources(Resources& source) : source_(source) {}
-  Image LoadBitmap(int id) override {
-    auto it = cache_.find(id);
-    if (it == cache_.end()) it = cache_.emplace(id, source_.LoadBitmap(id)).first;
-    return it->second;
-  }
-
- private:
-  Resources& source_;
-  std::map<int, Image> cache_;
-};
 
 double MedianMicros(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
@@ -48,7 +33,7 @@ int main() {
 
   PracticeScene scene;
   scene.content.view = &view;
-  CachedResources resources(scene.desk);
+  CachedResources resources(scene.desk);  // as the program keeps its resources
   Platform platform{scene.desk, scene.desk, scene.desk, scene.desk, resources};
   RunFlags flags;
   flags.playHintActive = true;  // every reading a full one

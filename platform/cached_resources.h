@@ -4,7 +4,7 @@
 
 #include "platform/resources.h"
 
-// The program's bitmap resources, each decoded once. The screen side asks for its search
+// Bitmap resources, each decoded once. The screen side asks for its search
 // pictures at every pass; under wine every decoding makes a bitmap, a context and several
 // calls to the window server. The resources never change while the program runs, and the
 // pictures asked for again and again are small.
