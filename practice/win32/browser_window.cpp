@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/win32/image_bitmap_info.h"
 #include "practice/browser_frame.h"
 #include "practice/page_renderer.h"
 #include "practice/sim_browser_host.h"
@@ -34,13 +35,7 @@ std::string TabText(const std::string& title) {
 
 void PaintImage(HDC dc, const Image& image) {
   if (image.IsEmpty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = image.Width();
-  info.bmiHeader.biHeight = image.Height();  // bottom-up, as Image stores its rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(image.Width(), image.Height());
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.Width()), static_cast<DWORD>(image.Height()),
                     0, 0, 0, static_cast<UINT>(image.Height()), image.PixelRows(), &info,
                     DIB_RGB_COLORS);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32/image_bitmap_info.h"
+
 CTransBmp& CTransBmp::operator=(CTransBmp&& other) noexcept {
   if (this != &other) Attach(other.Detach());
   return *this;
@@ -18,13 +20,7 @@ bool CTransBmp::LoadBitmap(HINSTANCE module, int id) {
 bool CTransBmp::FromImage(const Image& picture) {
   DeleteObject();
   if (picture.IsEmpty()) return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.Width();
-  info.bmiHeader.biHeight = picture.Height();  // bottom-up, as Image stores its rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(picture.Width(), picture.Height());
   void* bits = nullptr;
   bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap_ == nullptr || bits == nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/win32/ports/win_resources.h"
 
+#include "platform/win32/image_bitmap_info.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
@@ -14,13 +15,7 @@ Image ToImage(HBITMAP bitmap) {
       info.bmHeight > kLargestSide)
     return {};
   Image image(info.bmWidth, info.bmHeight);
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = image.Width();
-  format.bmiHeader.biHeight = image.Height();  // positive: bottom-up
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 24;
-  format.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO format = ImageBitmapInfo(image.Width(), image.Height());
   HDC dc = ::CreateCompatibleDC(nullptr);
   const int rows = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(image.Height()), image.PixelRows(),
                                &format, DIB_RGB_COLORS);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/image_bitmap_info.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
@@ -102,13 +103,7 @@ bool WinScreenCapture::CaptureInto(Rect inclusive, Image& out) {
   }
 
   out.Resize(width, height);  // keeps the buffer when it is large enough
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = height;  // positive: bottom-up, as Image stores its rows
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 24;
-  format.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO format = ImageBitmapInfo(width, height);
   // GetDIBits wants the bitmap out of any context while it reads.
   HBITMAP bitmap = static_cast<HBITMAP>(bitmap_);
   ::SelectObject(memory, static_cast<HGDIOBJ>(previousBitmap_));

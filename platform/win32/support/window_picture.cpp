@@ -1,5 +1,7 @@
 #include "platform/win32/support/window_picture.h"
 
+#include "platform/win32/image_bitmap_info.h"
+
 namespace support {
 
 Image CaptureWindowPicture(HWND window) {
@@ -16,13 +18,7 @@ Image CaptureWindowPicture(HWND window) {
   bool copied = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
   SelectObject(memory, previous);
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up, as Image stores its rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(width, height);
   if (copied) {
     copied = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), picture.PixelRows(), &info,
                        DIB_RGB_COLORS) == height;

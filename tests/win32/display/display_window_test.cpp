@@ -6,6 +6,7 @@
 
 #include "platform/win32/drawing/display_paint.h"
 #include "platform/win32/drawing/trans_bmp.h"
+#include "platform/win32/image_bitmap_info.h"
 #include "platform/win32/windows_api.h"
 #include "png_file.h"
 #include "tests/unit/display/display_scene.h"
@@ -18,13 +19,7 @@ constexpr Colour kTarget = Rgb(10, 20, 30);
 Image Capture(HDC source, int x, int y, int width, int height) {
   Image image(width, height);
   HDC memory = CreateCompatibleDC(source);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(width, height);
   void* bits = nullptr;
   HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, dib);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/bmp_file.h"
+#include "platform/win32/image_bitmap_info.h"
 
 namespace wintest {
 
@@ -219,13 +220,7 @@ void EndProcess(PROCESS_INFORMATION& process) {
 
 Image BitmapPixels(HDC dc, HBITMAP bitmap, int width, int height) {
   Image image(width, height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(width, height);
   GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), image.PixelRows(), &info, DIB_RGB_COLORS);
   return image;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/bmp_file.h"
+#include "platform/win32/image_bitmap_info.h"
 #include "platform/win32/ui/control.h"
 #include "platform/win32/ui/control_helpers.h"
 #include "tests/win32/ui/ui_test_ids.h"
@@ -200,13 +201,7 @@ void SaveScreenshot(HWND dialog, const char* name) {
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, picture.Width(), picture.Height(), screen, r.left, r.top, SRCCOPY);
   SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.Width();
-  info.bmiHeader.biHeight = picture.Height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ImageBitmapInfo(picture.Width(), picture.Height());
   GetDIBits(memory, bitmap, 0, static_cast<UINT>(picture.Height()), picture.PixelRows(), &info,
             DIB_RGB_COLORS);
   DeleteObject(bitmap);
