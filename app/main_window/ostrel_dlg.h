@@ -38,7 +38,7 @@ class COstrelDlg : public CSkinDialog {
   bool OnCommand(int id);
   void OnTimer(unsigned id);
 
-  // ---- Controller (ostrel_dlg_controller.cpp, ostrel_dlg_autoplay.cpp).
+  // ---- Controller (ostrel_dlg_controller.cpp).
   void MonitorStep();
   void AutoPlayStep();
   void OnShowHint();

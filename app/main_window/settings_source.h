@@ -11,7 +11,7 @@ class SettingsSource {
   virtual ~SettingsSource() = default;
   // Every value from the settings file, with its default where the file has none.
   virtual void Load(SettingsValues& values) = 0;
-  // The executable's folder (with or without a trailing backslash).
+  // The executable's folder without a trailing backslash; empty when it cannot be read.
   virtual std::string ModuleFolder() = 0;
 };
 

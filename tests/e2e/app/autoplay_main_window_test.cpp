@@ -28,15 +28,16 @@ Point ScreenPointOfMove(const InputRecord& move, int width, int height) {
   return {axis(move.dx, width), axis(move.dy, height)};
 }
 
-class MainWindowAutoPlay : public MainWindowFixture, public ::testing::TestWithParam<int> {
+// The main window beside the practice browser (and a mail browser, a taskbar) at one play speed.
+class AutoPlayFixture : public MainWindowFixture, public ::testing::Test {
  protected:
-  MainWindowAutoPlay() {
+  explicit AutoPlayFixture(int playSpeed) {
 #ifdef __GLIBC__
     // Every capture paints the page afresh; keep freed pictures' memory in the process.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
-    settings.file.PlaySpeed = GetParam();
+    settings.file.PlaySpeed = playSpeed;
     Start();
     SimWindowSpec taskbar;
     taskbar.className = "Shell_TrayWnd";
@@ -137,6 +138,16 @@ class MainWindowAutoPlay : public MainWindowFixture, public ::testing::TestWithP
   int cardsPlayed = 0;
 };
 
+class MainWindowAutoPlay : public ::testing::WithParamInterface<int>, public AutoPlayFixture {
+ protected:
+  MainWindowAutoPlay() : AutoPlayFixture(GetParam()) {}
+};
+
+class MainWindowAutoPlayAtSpeed5 : public AutoPlayFixture {
+ protected:
+  MainWindowAutoPlayAtSpeed5() : AutoPlayFixture(5) {}
+};
+
 TEST_P(MainWindowAutoPlay, PlaysAWholeGameAndStops) {
   ASSERT_TRUE(MonitorUntilLocated());
   dlg->OnCommand(kIdAutoPlay);
@@ -178,8 +189,7 @@ TEST_P(MainWindowAutoPlay, PlaysAWholeGameAndStops) {
   EXPECT_EQ(browser->site->gamesFinished(), 1);
 }
 
-TEST_P(MainWindowAutoPlay, ClosingTheBrowserMidGameStopsAutoPlay) {
-  if (GetParam() != 5) GTEST_SKIP() << "one speed is enough";
+TEST_F(MainWindowAutoPlayAtSpeed5, ClosingTheBrowserMidGameStopsAutoPlay) {
   ASSERT_TRUE(MonitorUntilLocated());
   dlg->OnCommand(kIdAutoPlay);
   ASSERT_TRUE(RunUntil([&] { return game().phase() == Phase::kPlaying; }, 600'000));

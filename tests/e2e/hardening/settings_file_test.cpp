@@ -19,7 +19,7 @@ class FileSettings : public SettingsSource {
  public:
   explicit FileSettings(ProfileFile& profile) : profile_(profile) {}
   void Load(SettingsValues& values) override { LoadSettings(profile_, values); }
-  std::string ModuleFolder() override { return GetModuleFolder(profile_) + "\\"; }
+  std::string ModuleFolder() override { return GetModuleFolder(profile_); }
 
  private:
   ProfileFile& profile_;

@@ -10,9 +10,9 @@
 #include "app/display/tovel_display.h"
 #include "app/main_window/ostrel_dlg.h"
 #include "app/settings/settings_file.h"
+#include "app/sim/sim_app_ports.h"
+#include "app/sim/sim_app_window.h"
 #include "platform/sim/profile_file_native.h"
-#include "platform/sim/sim_app_ports.h"
-#include "platform/sim/sim_app_window.h"
 #include "platform/sim/sim_desktop.h"
 #include "practice/sim_browser_host.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/main_window/bitmap_btn.h"
 #include "app/main_window/skin_dialog.h"
-#include "platform/sim/sim_app_window.h"
+#include "app/sim/sim_app_window.h"
 
 namespace {
 

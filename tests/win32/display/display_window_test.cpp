@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32/drawing/display_paint.h"
+#include "app/win32/display_paint.h"
 #include "platform/win32/drawing/trans_bmp.h"
 #include "platform/win32/image_bitmap_info.h"
 #include "platform/win32/windows_api.h"

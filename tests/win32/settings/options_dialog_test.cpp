@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/settings/config.h"
-#include "platform/win32/options/run_program_options.h"
+#include "app/win32/options/run_program_options.h"
 #include "platform/win32/profile/win_profile_file.h"
 #include "platform/win32/ui/control_helpers.h"
 #include "res/resource_ids.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/support/window_picture.h"
+#include "app/win32/support/window_picture.h"
 
 #include "platform/win32/image_bitmap_info.h"
 

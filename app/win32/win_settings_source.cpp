@@ -1,4 +1,4 @@
-#include "platform/win32/program/win_settings_source.h"
+#include "app/win32/win_settings_source.h"
 
 #include "app/settings/settings_file.h"
 
@@ -7,6 +7,5 @@ void WinSettingsSource::Load(SettingsValues& values) {
 }
 
 std::string WinSettingsSource::ModuleFolder() {
-  std::string folder = GetModuleFolder(profile_);
-  return folder.empty() ? folder : folder + "\\";
+  return GetModuleFolder(profile_);
 }

@@ -1,8 +1,8 @@
-#include "platform/win32/program/skin_painter.h"
+#include "app/win32/skin_painter.h"
 
 #include <algorithm>
 
-#include "platform/win32/program/skin_widening.h"
+#include "app/win32/skin_widening.h"
 
 SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);

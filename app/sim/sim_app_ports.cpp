@@ -1,4 +1,4 @@
-#include "platform/sim/sim_app_ports.h"
+#include "app/sim/sim_app_ports.h"
 
 SimAppTimers::~SimAppTimers() {
   for (const auto& [id, timer] : running_) desktop_.KillTimer(timer.desktopId);

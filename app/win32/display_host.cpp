@@ -1,8 +1,8 @@
-#include "platform/win32/program/display_host.h"
+#include "app/win32/display_host.h"
 
 #include "app/display/tovel_display.h"
-#include "platform/win32/drawing/display_paint.h"
-#include "platform/win32/program/skin_widening.h"
+#include "app/win32/display_paint.h"
+#include "app/win32/skin_widening.h"
 #include "platform/win32/ui/control.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "app/ports/support_library.h"
 #include "app/ports/wall_clock.h"
 #include "app/ports/window_timers.h"
+#include "app/win32/support/support_library.h"
 #include "platform/win32/ports/handles.h"
-#include "platform/win32/support/support_library.h"
 #include "platform/win32/windows_api.h"
 
 // The main window's timers: SetTimer / KillTimer on its window, WM_TIMER to its OnTimer.

@@ -1,4 +1,4 @@
-#include "platform/win32/program/skin_widening.h"
+#include "app/win32/skin_widening.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/program/about_dialog.h"
+#include "app/win32/about_dialog.h"
 
 #include "platform/win32/system/rarely_used_dlls.h"
 

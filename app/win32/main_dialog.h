@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "app/main_window/ostrel_dlg.h"
+#include "app/win32/bitmap_button.h"
+#include "app/win32/bitmap_cache.h"
+#include "app/win32/display_host.h"
+#include "app/win32/skin_painter.h"
+#include "app/win32/win_app_ports.h"
+#include "app/win32/win_dialog_window.h"
+#include "app/win32/win_modal_dialogs.h"
+#include "app/win32/win_settings_source.h"
 #include "platform/platform.h"
-#include "platform/win32/program/bitmap_button.h"
-#include "platform/win32/program/bitmap_cache.h"
-#include "platform/win32/program/display_host.h"
-#include "platform/win32/program/skin_painter.h"
-#include "platform/win32/program/win_app_ports.h"
-#include "platform/win32/program/win_dialog_window.h"
-#include "platform/win32/program/win_modal_dialogs.h"
-#include "platform/win32/program/win_settings_source.h"
 #include "platform/win32/ui/dialog.h"
 
 // Dialog 102 on the Windows API: every message of the main window becomes a call of the

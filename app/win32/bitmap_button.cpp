@@ -1,6 +1,6 @@
-#include "platform/win32/program/bitmap_button.h"
+#include "app/win32/bitmap_button.h"
 
-#include "platform/win32/program/hand_cursor.h"
+#include "app/win32/hand_cursor.h"
 
 BitmapButtonWindow::~BitmapButtonWindow() {
   if (handCursor_) DestroyCursor(handCursor_);

@@ -1,6 +1,6 @@
-#include "platform/win32/support/web_pages.h"
+#include "app/win32/support/web_pages.h"
 
-#include "platform/win32/support/support_library.h"
+#include "app/win32/support/support_library.h"
 #include "platform/win32/system/rarely_used_dlls.h"
 
 namespace support {

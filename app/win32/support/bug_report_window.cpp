@@ -3,10 +3,10 @@
 #include <ctime>
 #include <string>
 
+#include "app/win32/support/support_library.h"
+#include "app/win32/support/web_pages.h"
+#include "app/win32/support/window_picture.h"
 #include "platform/bmp_file.h"
-#include "platform/win32/support/support_library.h"
-#include "platform/win32/support/web_pages.h"
-#include "platform/win32/support/window_picture.h"
 
 namespace support {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_app_window.h"
+#include "app/sim/sim_app_window.h"
 
 namespace {
 

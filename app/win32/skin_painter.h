@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window/skin_dialog.h"
-#include "platform/win32/program/bitmap_cache.h"
+#include "app/win32/bitmap_cache.h"
 #include "platform/win32/windows_api.h"
 
 // Draws one paint of the skinned window straight onto the paint DC: the skin band, then the

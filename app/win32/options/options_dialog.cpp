@@ -1,8 +1,8 @@
-#include "platform/win32/options/options_dialog.h"
+#include "app/win32/options/options_dialog.h"
 
 #include <vector>
 
-#include "platform/win32/options/run_program_options.h"
+#include "app/win32/options/run_program_options.h"
 #include "platform/win32/system/rarely_used_dlls.h"
 #include "platform/win32/ui/control_helpers.h"
 #include "res/resource_ids.h"

@@ -1,4 +1,4 @@
-#include "platform/win32/program/win_dialog_window.h"
+#include "app/win32/win_dialog_window.h"
 
 #include "platform/win32/ports/handles.h"
 

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "platform/win32/program/win_app_ports.h"
+#include "app/win32/win_app_ports.h"
 #include "platform/win32/system/rarely_used_dlls.h"
 
 void WinShell::OpenPage(const std::string& address) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window/bitmap_btn.h"
-#include "platform/win32/program/bitmap_cache.h"
+#include "app/win32/bitmap_cache.h"
 #include "platform/win32/ui/control.h"
 
 // The window side of a picture button: makes the push button owner-drawn without a tab stop,

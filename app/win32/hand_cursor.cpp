@@ -1,4 +1,4 @@
-#include "platform/win32/program/hand_cursor.h"
+#include "app/win32/hand_cursor.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "app/main_window/ostrel_app.h"
+#include "app/win32/main_dialog.h"
 #include "platform/cached_resources.h"
 #include "platform/win32/ports/win_platform.h"
-#include "platform/win32/program/main_dialog.h"
 #ifdef CORVANE_CAPTURE_TIMING
-#include "platform/win32/program/timed_capture.h"
+#include "app/win32/timed_capture.h"
 #endif
 
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/win32/program/win_modal_dialogs.h"
+#include "app/win32/win_modal_dialogs.h"
 
-#include "platform/win32/options/run_program_options.h"
-#include "platform/win32/program/about_dialog.h"
+#include "app/win32/about_dialog.h"
+#include "app/win32/options/run_program_options.h"
 
 bool WinModalDialogs::RunProgramOptions() {
   if (settings_ == nullptr || profile_ == nullptr) return false;

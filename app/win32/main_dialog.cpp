@@ -1,4 +1,4 @@
-#include "platform/win32/program/main_dialog.h"
+#include "app/win32/main_dialog.h"
 
 namespace {
 
