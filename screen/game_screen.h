@@ -152,7 +152,8 @@ class GameScreen {
 
   // ---- Locator and finder state.
   WindowHandle stickyWindow = 0;
-  void FitPageArea(const Rect& windowRect);
+  // Records the page area of a browser that shows it; brings it to 848 x 600 when `resize`.
+  void FitPageArea(const Rect& windowRect, bool resize);
 
  public:
   // The controller reads zoomResetPending for its status text.

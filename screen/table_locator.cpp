@@ -114,10 +114,12 @@ bool GameScreen::LocateTable() {
     if (windows.ClassName(window, kTopLevelClassChars).find(kBrowserClass) != std::string::npos) {
       SendZoomReset(platform_.input);
     }
-  } else if (s.homeIconFound && window != 0 && windows.IsWindow(window) && !flags_.autoPlayOn &&
+  } else if (s.homeIconFound && window != 0 && windows.IsWindow(window) &&
              windows.ClassName(window, kTopLevelClassChars).find(kBrowserClass) !=
                  std::string::npos) {
-    FitPageArea(windowRect);
+    // The page area is recorded under auto-play too, or the lobby (found only through it) would
+    // never be recognised; only the resize waits until auto-play is off.
+    FitPageArea(windowRect, !flags_.autoPlayOn);
   }
 
   s.lastWindow = window;
@@ -178,13 +180,13 @@ bool GameScreen::LocateTable() {
   return false;
 }
 
-void GameScreen::FitPageArea(const Rect& windowRect) {
+void GameScreen::FitPageArea(const Rect& windowRect, bool resize) {
   WindowSystem& windows = platform_.windows;
   WindowHandle page = FindChildByClass(windows, window, kPageAreaClass, false);
   if (page == 0) return;
   locator.contentWindow = window;
   Rect pageRect;
-  if (!windows.GetWindowRect(page, pageRect)) return;
+  if (!resize || !windows.GetWindowRect(page, pageRect)) return;
 
   const int newWidth = Width(windowRect) + kPageAreaWidth - Width(pageRect);
   if (Height(pageRect) != kPageAreaHeight) {

@@ -276,10 +276,11 @@ TEST_F(LocatorFixture, PageAreaIsBroughtTo848By600InTwoResizes) {
   EXPECT_EQ(KeyRecords(scene.desktop).size(), 4u);
   EXPECT_TRUE(scene.desktop.resizes.empty());
 
-  // Nor does auto-play.
+  // Nor does auto-play, though the page area is recorded.
   scene.flags.autoPlayOn = true;
   screen.LocateTable();
   EXPECT_TRUE(scene.desktop.resizes.empty());
+  EXPECT_EQ(locator.contentWindow, scene.browser);
   scene.flags.autoPlayOn = false;
 
   for (int pass = 0; pass < 4; ++pass) screen.LocateTable();
@@ -289,6 +290,18 @@ TEST_F(LocatorFixture, PageAreaIsBroughtTo848By600InTwoResizes) {
   EXPECT_EQ(size(scene.desktop.resizes[1].second), (std::pair{948, 740}));
   EXPECT_EQ(scene.desktop.resizes[1].second.left, 100);  // never moved
   EXPECT_EQ(locator.contentWindow, scene.browser);
+}
+
+TEST_F(LocatorFixture, UnderAutoPlayTheLobbyIsFoundThroughThePageAreaWithoutAResize) {
+  scene.AddBrowser({100, 50, 1100, 750});  // page area 900 x 560: a resize would be due
+  scene.content.showHomeIcon = true;
+  scene.flags.autoPlayOn = true;
+  EXPECT_FALSE(screen.LocateTable());  // the icon is seen, the page area not yet known
+  ASSERT_TRUE(screen.LocateTable());
+  EXPECT_EQ(screen.layoutMode, 5);
+  EXPECT_EQ(locator.contentWindow, scene.browser);
+  for (int pass = 0; pass < 4; ++pass) screen.LocateTable();
+  EXPECT_TRUE(scene.desktop.resizes.empty());
 }
 
 TEST_F(LocatorFixture, ResizeWaitsForTheHomeIcon) {
