@@ -111,9 +111,6 @@ void COstrelDlg::OnPlayHint() {
   display.SetStatus(s);
   UpdateStatistics(s);
   const RegionList v = engine.Decide(s);
-  // Again: the user may have pressed AutoPlay during the wait.
-  flags_.playHintActive = true;
-  flags_.autoPlayOn = true;
   screen.ClickRegions(v);
   flags_.autoPlayOn = false;
   flags_.playHintActive = false;
@@ -122,10 +119,13 @@ void COstrelDlg::OnPlayHint() {
 }
 
 void COstrelDlg::ToggleAutoPlay() {
+  // A Play Hint move owns the flags until it ends: a press during its wait would leave auto-play
+  // half on when the move clears them. The user presses again afterwards.
+  if (flags_.playHintActive) return;
   if (!flags_.autoPlayOn && !screen.LocateTable()) return;
   flags_.autoPlayOn = !flags_.autoPlayOn;
   const bool on = flags_.autoPlayOn;
-  if (on && !flags_.playHintActive) {
+  if (on) {
     // Off the button, so that its hover face does not hide the Stop caption.
     const Point c = platform_.input.GetCursorPos();
     platform_.input.SetCursorPos({c.x, c.y - 25});

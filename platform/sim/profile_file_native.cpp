@@ -1,9 +1,10 @@
 #include "platform/sim/profile_file_native.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -198,10 +199,27 @@ std::string FileSystemPath(const char* path) {
   return p;
 }
 
+// The file's bytes; nullopt when it cannot be opened or a read fails.
 std::optional<std::string> ReadWholeFile(const char* path) {
-  std::ifstream in(FileSystemPath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::FILE* file = std::fopen(FileSystemPath(path).c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+// Something is there under the path (or its state cannot be told): a file that then cannot be
+// read must not be overwritten.
+bool SomethingAt(const char* path) {
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::symlink_status(FileSystemPath(path), error);
+  return status.type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -239,8 +257,13 @@ bool NativeProfileFile::WriteString(const char* section, const char* key, const 
                                     const char* path) {
   // Deleting keys or sections (null arguments) is not something this program does.
   if (!section || !key || !value || !path) return false;
-  const std::string before = ReadWholeFile(path).value_or(std::string());
-  const std::string after = profile_text::WithValue(before, section, key, value);
+  std::optional<std::string> before = ReadWholeFile(path);
+  if (!before) {
+    // Rewriting a file we could not read would lose every other line in it.
+    if (SomethingAt(path)) return false;
+    before.emplace();
+  }
+  const std::string after = profile_text::WithValue(*before, section, key, value);
   std::ofstream out(FileSystemPath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(after.data(), static_cast<std::streamsize>(after.size()));

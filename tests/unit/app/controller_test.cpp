@@ -238,6 +238,32 @@ TEST_F(ControllerAtTable, PlayHintBringsTheCoveredGameBackAndClicksOnce) {
   EXPECT_EQ(timers.PeriodOf(kTimerMonitor), 100u);
 }
 
+// AutoPlay pressed while a Play Hint move waits changes nothing: once or twice, the move ends
+// with auto-play wholly off, and the next press starts it as usual.
+TEST_F(ControllerAtTable, AutoPlayPressedDuringPlayHintIsIgnored) {
+  for (int presses : {1, 2}) {
+    SCOPED_TRACE(presses);
+    const std::size_t sentBefore = desktop.sentInput.size();
+    for (int i = 0; i < presses; ++i)
+      desktop.AddTimer(100 + 150 * static_cast<std::uint32_t>(i),
+                       [this] { dlg->OnCommand(kIdAutoPlay); });
+    dlg->OnCommand(kIdPlayHint);
+    EXPECT_EQ(LeftPresses(sentBefore), 1);
+    EXPECT_FALSE(app.flags.autoPlayOn);
+    EXPECT_FALSE(app.flags.playHintActive);
+    EXPECT_EQ(dlg->autoPlayButton.faces, kAutoPlayFaces);
+    EXPECT_TRUE(timers.IsRunning(kTimerMonitor));
+    for (unsigned id : {kTimerAutoPlay, kTimerClock, kTimerKeepForeground})
+      EXPECT_FALSE(timers.IsRunning(id)) << id;
+    desktop.Advance(1000);  // the monitor reads on; nothing is clicked
+    EXPECT_EQ(LeftPresses(sentBefore), 1);
+  }
+  dlg->OnCommand(kIdAutoPlay);
+  EXPECT_TRUE(app.flags.autoPlayOn);
+  EXPECT_EQ(dlg->autoPlayButton.faces, kStopFaces);
+  EXPECT_TRUE(timers.IsRunning(kTimerAutoPlay));
+}
+
 TEST_F(ControllerAtTable, CoveredGameComesBackAfterTheGrace) {
   dlg->ToggleAutoPlay();
   desktop.Advance(600);

@@ -1,12 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "platform/sim/profile_file_native.h"
 #include "tests/unit/settings/profile_cases.h"
 #include "tests/unit/settings/temp_folder.h"
 
 namespace {
+
+#if !defined(_WIN32)
+// Runs `write` as a user who may write the file but not read it: the test's own user, unless
+// that is the superuser (who reads anything), then "nobody" in a child process.
+bool WriteWithoutTheRightToRead(const std::string& path, const std::function<bool()>& write) {
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write);
+  if (geteuid() != 0) return write();
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+    _exit(dropped ? (write() ? 1 : 0) : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become nobody";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+#endif
 
 TEST(NativeProfileFile, AnswersTheSharedTableAsThePlatformDoes) {
   TempFolder folder;
@@ -59,6 +86,25 @@ TEST(NativeProfileFile, WriteIntoAFolderThatIsMissingFails) {
   const std::string path = folder / "missing/t.ini";
   EXPECT_FALSE(profile.WriteString("A", "k", "1", path.c_str()));
   EXPECT_EQ(profile.ReadInt("A", "k", 9, path.c_str()), 9);
+}
+
+// A file that is there but cannot be read is left as it was: writing it would lose its other
+// lines.
+TEST(NativeProfileFile, WriteToAFileThatCannotBeReadFailsAndKeepsIt) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "file modes are a POSIX matter";
+#else
+  TempFolder folder;
+  NativeProfileFile profile(folder / "Corvane.exe");
+  const std::string path = folder / "t.ini";
+  const std::string before = "[A]\r\nk=1\r\n[B]\r\nx=2\r\n";
+  profile_cases::PutFileBytes(path, before);
+  EXPECT_FALSE(WriteWithoutTheRightToRead(
+      path, [&] { return profile.WriteString("A", "k", "5", path.c_str()); }));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(profile_cases::ReadFileBytes(path), before);
+#endif
 }
 
 }  // namespace
