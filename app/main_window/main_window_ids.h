@@ -20,6 +20,7 @@ constexpr int kCmdInstructions = 32781;
 constexpr int kCmdTrayRestore = 32789;
 constexpr int kCmdTrayOptions = 32791;
 constexpr int kCmdAppExit = 57665;
+constexpr int kCmdHelp = 57670;  // F1
 
 // Timers.
 constexpr unsigned kTimerHideToTray = 103;

@@ -171,7 +171,9 @@ void COstrelDlg::ClockPass() {
 
 void COstrelDlg::KeepForegroundPass() {
   ports_.timers.KillTimer(kTimerKeepForeground);
-  if (!screen.IsTableForeground() && !IsMouseButtonDown(platform_.input, false)) {
+  // Not while the user works in one of our own dialogs: its keys must never reach the game.
+  if (!screen.IsTableForeground() && !IsMouseButtonDown(platform_.input, false) &&
+      !ports_.window.OwnOtherWindowInFront()) {
     if (!keepForegroundGrace) {
       keepForegroundGrace = true;
       ports_.timers.SetTimer(kTimerKeepForeground, kKeepForegroundGraceMs);

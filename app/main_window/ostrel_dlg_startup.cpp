@@ -108,6 +108,7 @@ bool COstrelDlg::OnCommand(int id) {
       ports_.support.Forum();
       return true;
     case kCmdInstructions:
+    case kCmdHelp:
       ports_.support.HelpFile();
       return true;
     case kCmdAbout:

@@ -36,6 +36,9 @@ class DialogWindow {
   // Topmost or not; position and size unchanged, not activated.
   virtual void SetTopmost(bool topmost) = 0;
   virtual void SetForeground() = 0;
+  // The foreground window is another window of this program: one of its dialogs, the About box,
+  // the bug-report window or a file dialog, not the main window itself.
+  virtual bool OwnOtherWindowInFront() = 0;
   virtual void Show(ShowCommand command) = 0;
   virtual bool IsIconic() = 0;
   // InvalidateRect of a client rectangle, or of the whole client area when rect is null.

@@ -105,6 +105,20 @@ void SimAppWindow::SetForeground() {
   desktop_.BringToFront(window_);
 }
 
+bool SimAppWindow::OwnOtherWindowInFront() {
+  const WindowHandle front = desktop_.ForegroundWindow();
+  for (WindowHandle own : ownWindows_)
+    if (own == front && desktop_.IsWindow(own)) return true;
+  return false;
+}
+
+WindowHandle SimAppWindow::OpenOwnWindow(const SimWindowSpec& spec) {
+  const WindowHandle window = desktop_.CreateWindow(spec);
+  ownWindows_.push_back(window);
+  desktop_.BringToFront(window);
+  return window;
+}
+
 void SimAppWindow::Show(ShowCommand command) {
   if (command == ShowCommand::kHide) {
     desktop_.SetVisible(window_, false);

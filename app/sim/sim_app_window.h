@@ -31,6 +31,7 @@ class SimAppWindow : public DialogWindow {
   void ResizeWindow(int width, int height) override;
   void SetTopmost(bool topmost) override;
   void SetForeground() override;
+  bool OwnOtherWindowInFront() override;
   void Show(ShowCommand command) override;
   bool IsIconic() override;
   void Invalidate(const Rect* rect, bool erase) override;
@@ -40,6 +41,9 @@ class SimAppWindow : public DialogWindow {
   void SetWindowIcons() override { calls.push_back("SetWindowIcons"); }
   void AttachDisplay() override { calls.push_back("AttachDisplay"); }
   void LoadOptionIcons() override { calls.push_back("LoadOptionIcons"); }
+
+  // A top-level window of this program besides the main window (a dialog it opens), in front.
+  WindowHandle OpenOwnWindow(const SimWindowSpec& spec);
 
   bool IsControlVisible(int id);
   std::string ControlText(int id) { return texts[id]; }
@@ -56,6 +60,7 @@ class SimAppWindow : public DialogWindow {
   SimDesktop& desktop_;
   WindowHandle window_ = 0;
   std::map<int, WindowHandle> controls_;
+  std::vector<WindowHandle> ownWindows_;
   std::map<int, bool> enabled_;
   std::map<int, std::string> texts;
 };

@@ -21,13 +21,16 @@ HCURSOR LoadCursorFromFileResources(const char* path) {
   return copy;
 }
 
+HCURSOR LoadHandCursor(const char* programFile) {
+  if (HCURSOR cursor = LoadCursorFromFileResources(programFile)) return cursor;
+  HCURSOR system = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
+  return system ? reinterpret_cast<HCURSOR>(CopyIcon(reinterpret_cast<HICON>(system))) : nullptr;
+}
+
 HCURSOR LoadButtonHandCursor() {
   char folder[MAX_PATH + 1] = {};
   UINT length = GetWindowsDirectoryA(folder, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) {
-    std::string path = std::string(folder, length) + "\\winhlp32.exe";
-    if (HCURSOR cursor = LoadCursorFromFileResources(path.c_str())) return cursor;
-  }
-  HCURSOR system = LoadCursorA(nullptr, MAKEINTRESOURCEA(32649));  // IDC_HAND
-  return system ? reinterpret_cast<HCURSOR>(CopyIcon(reinterpret_cast<HICON>(system))) : nullptr;
+  std::string path;
+  if (length > 0 && length < MAX_PATH) path = std::string(folder, length) + "\\winhlp32.exe";
+  return LoadHandCursor(path.c_str());
 }

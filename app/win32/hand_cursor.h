@@ -7,5 +7,8 @@
 // owns the copy and destroys it.
 HCURSOR LoadButtonHandCursor();
 
-// The same from a given file; null when the file or its cursor 106 is missing.
+// The same from a given program file: its cursor 106, else the system's hand.
+HCURSOR LoadHandCursor(const char* programFile);
+
+// Cursor 106 of a program file; null when the file or its cursor 106 is missing.
 HCURSOR LoadCursorFromFileResources(const char* path);

@@ -119,3 +119,9 @@ bool MainDialog::OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
   result = dlg_.OnTrayNotify(static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
   return true;
 }
+
+LRESULT MainDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // F1 asks for help: the Help command, which opens the help page.
+  if (message == WM_HELP) return dlg_.OnCommand(kCmdHelp) ? TRUE : FALSE;
+  return Dialog::HandleMessage(message, wParam, lParam);
+}

@@ -35,6 +35,7 @@ class MainDialog : public Dialog {
   void OnLButtonUp(UINT flags, POINT point) override;
   void OnRButtonUp(UINT flags, POINT point) override;
   bool OnUserMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void BindPorts(HWND dialog);

@@ -67,6 +67,14 @@ void WinDialogWindow::SetForeground() {
   SetForegroundWindow(dialog_);
 }
 
+bool WinDialogWindow::OwnOtherWindowInFront() {
+  HWND front = GetForegroundWindow();
+  if (!front || front == dialog_) return false;
+  DWORD process = 0;
+  GetWindowThreadProcessId(front, &process);
+  return process == GetCurrentProcessId();
+}
+
 void WinDialogWindow::Show(ShowCommand command) {
   ShowWindow(dialog_, command == ShowCommand::kHide ? SW_HIDE : SW_RESTORE);
 }

@@ -26,6 +26,7 @@ class WinDialogWindow : public DialogWindow {
   void ResizeWindow(int width, int height) override;
   void SetTopmost(bool topmost) override;
   void SetForeground() override;
+  bool OwnOtherWindowInFront() override;
   void Show(ShowCommand command) override;
   bool IsIconic() override;
   void Invalidate(const Rect* rect, bool erase) override;

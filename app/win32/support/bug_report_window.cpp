@@ -21,6 +21,7 @@ constexpr int kClientHeight = 290;
 struct BugReportState {
   std::string tag;
   HWND gameWindow = nullptr;
+  HWND owner = nullptr;  // disabled while the window is open
   HWND description = nullptr;
   bool done = false;
 };
@@ -79,6 +80,13 @@ HWND AddControl(HWND parent, const char* cls, const char* text, DWORD style, int
   return control;
 }
 
+// The owner is enabled first: while it is still disabled when the window goes, the system
+// activates another program's window and ours comes back behind it.
+void Close(HWND window, const BugReportState& state) {
+  if (state.owner) EnableWindow(state.owner, TRUE);
+  DestroyWindow(window);
+}
+
 LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = reinterpret_cast<BugReportState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   switch (message) {
@@ -110,13 +118,13 @@ LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         MessageBoxA(window, ("The report was saved in\n" + folder).c_str(), kTitle,
                     MB_OK | MB_ICONINFORMATION);
-        DestroyWindow(window);
+        Close(window, *state);
       } else if (LOWORD(wParam) == IDCANCEL) {
-        DestroyWindow(window);
+        Close(window, *state);
       }
       return 0;
     case WM_CLOSE:
-      DestroyWindow(window);
+      Close(window, *state);
       return 0;
     case WM_NCDESTROY:
       if (state) state->done = true;
@@ -150,6 +158,7 @@ void BugReport(const char* tag, HWND gameWindow) {
   state.gameWindow = gameWindow;
 
   HWND owner = GetActiveWindow();
+  state.owner = owner;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);

@@ -161,11 +161,13 @@ TEST_F(Commands, OptionsOkReloadsTheSettings) {
 }
 
 TEST_F(Commands, MenuCommandsReachTheirTargets) {
-  for (int id : {kCmdRequestFeature, kCmdWebsite, kCmdInstructions, kCmdAbout, kCmdRoomLobby})
-    EXPECT_TRUE(dlg->OnCommand(id));
+  for (int id :
+       {kCmdRequestFeature, kCmdWebsite, kCmdInstructions, kCmdAbout, kCmdRoomLobby, kCmdHelp})
+    EXPECT_TRUE(dlg->OnCommand(id)) << id;
   EXPECT_FALSE(dlg->OnCommand(kCmdAppExit));  // the framework's
+  // The Help command (F1) opens the same help page as the Help menu's item.
   EXPECT_EQ(dialogs.supportCalls,
-            (std::vector<std::string>{"RequestAFeature", "Forum", "HelpFile"}));
+            (std::vector<std::string>{"RequestAFeature", "Forum", "HelpFile", "HelpFile"}));
   EXPECT_EQ(dialogs.aboutRuns, 1);
   ASSERT_EQ(shell.pages.size(), 1u);
   EXPECT_EQ(shell.pages[0].rfind("https://", 0), 0u);

@@ -275,6 +275,46 @@ TEST_F(ControllerAtTable, CoveredGameComesBackAfterTheGrace) {
   EXPECT_FALSE(dlg->keepForegroundGrace);
 }
 
+// A window that keeps the keys it is sent.
+class KeyRecorder : public SimWindowContent {
+ public:
+  void Paint(Image&) override {}
+  void OnKey(int virtualKey, bool down) override {
+    if (down) keys.push_back(virtualKey);
+  }
+  std::vector<int> keys;
+};
+
+// While one of our own dialogs is in front, the game waits behind it: the user's keys go to the
+// dialog however long it stays open. Once it is closed, the game comes back after the grace.
+TEST_F(ControllerAtTable, OwnDialogInFrontKeepsTheKeysDuringAutoPlay) {
+  dlg->ToggleAutoPlay();
+  desktop.Advance(600);
+  KeyRecorder options;
+  SimWindowSpec spec;
+  spec.className = "#32770";
+  spec.title = "Program options";
+  spec.rect = {300, 200, 700, 600};
+  spec.content = &options;
+  const WindowHandle dialog = window.OpenOwnWindow(spec);
+  for (int second = 0; second < 8; ++second) {
+    desktop.Advance(1000);
+    ASSERT_EQ(desktop.ForegroundWindow(), dialog) << second;
+    InputRecord key;
+    key.type = kInputKeyboard;
+    key.virtualKey = 0x27;  // VK_RIGHT
+    desktop.SendInput(key);
+    key.keyFlags = kKeyEventKeyUp;
+    desktop.SendInput(key);
+  }
+  EXPECT_EQ(options.keys.size(), 8u);
+  EXPECT_TRUE(app.flags.autoPlayOn);
+
+  desktop.DestroyWindow(dialog);
+  desktop.Advance(4000);
+  EXPECT_EQ(desktop.ForegroundWindow(), browser->window);
+}
+
 TEST_F(ControllerAtTable, ClosedBrowserStopsAutoPlay) {
   dlg->ToggleAutoPlay();
   desktop.Advance(1000);
