@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +20,45 @@ namespace {
 
 constexpr int kAutoPlay = 1003, kShowHint = 1004, kPlayHint = 1005, kCollapse = 1006;
 constexpr int kDisplay = 1009;
+constexpr int kSpeedSlider = 1045;  // in the options dialog
 
 // The settings a user might have: the tray on minimise, the window not kept on top.
 constexpr const char* kIni =
     "[GENERAL]\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=0\r\nAlwaysHint:=1\r\n";
+
+// Web pages open, for as long as this lives, with a command of the test's choosing: the private
+// prefix has no program for them. The class "CorvaneTestPage" is the test's own.
+class HtmlOpensWith {
+ public:
+  explicit HtmlOpensWith(const std::string& command) {
+    char previous[256] = {};
+    LONG size = sizeof previous;
+    hadPrevious_ = RegQueryValueA(HKEY_CLASSES_ROOT, ".html", previous, &size) == ERROR_SUCCESS;
+    previous_ = previous;
+    RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, "CorvaneTestPage", 0);
+    RegSetValueA(HKEY_CLASSES_ROOT, "CorvaneTestPage\\shell\\open\\command", REG_SZ,
+                 command.c_str(), 0);
+  }
+  ~HtmlOpensWith() {
+    if (hadPrevious_) {
+      RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, previous_.c_str(), 0);
+    } else {
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, ".html");
+    }
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "CorvaneTestPage");
+  }
+  HtmlOpensWith(const HtmlOpensWith&) = delete;
+  HtmlOpensWith& operator=(const HtmlOpensWith&) = delete;
+
+ private:
+  bool hadPrevious_ = false;
+  std::string previous_;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class MainWindow : public ::testing::Test {
  protected:
@@ -213,6 +250,21 @@ TEST_F(MainWindow, MenuBarOpensTheAboutBoxAndTheOptions) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(options); }, 3000));
 }
 
+// F1 opens the instructions, as the Help menu's item does: the page shipped beside the program.
+TEST_F(MainWindow, F1OpensTheHelpPage) {
+  const std::string page = session_->Folder() + "Corvane Instructions.html";
+  const std::string note = session_->Folder() + "help-opened.txt";
+  std::ofstream(page) << "<html><body>Instructions</body></html>";
+  DeleteFileA(note.c_str());  // from an earlier run
+  HtmlOpensWith opener("C:\\windows\\system32\\cmd.exe /c echo %1> \"" + note + "\"");
+  Click(CaptionPoint());
+  ASSERT_TRUE(WaitFor([] { return GetForegroundWindow() == Main(); }, 2000));
+  PressKey(VK_F1);
+  EXPECT_TRUE(WaitFor(
+      [&] { return FileText(note).find("Corvane Instructions.html") != std::string::npos; }, 5000))
+      << FileText(note);
+}
+
 TEST_F(MainWindow, CollapseCyclesTheThreeViews) {
   RECT frame0{};
   GetWindowRect(Main(), &frame0);
@@ -295,12 +347,61 @@ TEST_F(MainWindow, BugReportWindowFreezesTheActivityText) {
   Click({(okRect.left + okRect.right) / 2, (okRect.top + okRect.bottom) / 2});
   if (IsWindow(saved)) PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(report); }, 3000));
+  // Back to our window, not to the game's that opened meanwhile.
+  EXPECT_TRUE(WaitFor([] { return GetForegroundWindow() == Main(); }, 2000));
   WIN32_FIND_DATAA found{};
   HANDLE search =
       FindFirstFileA((session_->Folder() + "Bug reports\\report-*.txt").c_str(), &found);
   EXPECT_NE(search, INVALID_HANDLE_VALUE);
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
   EXPECT_TRUE(WaitFor([] { return !ActivityShows("Game Not Found"); }, 5000));
+}
+
+// While auto-play runs, the options dialog keeps the keyboard: the speed slider follows every
+// key, long past the time after which a game window in the background is brought back.
+TEST_F(MainWindow, OptionsDialogKeepsTheKeysWhileAutoPlayRuns) {
+  PracticeBrowser browser(PRACTICE_BROWSER_EXE, ArtifactsFolder() + "ui-options-record.txt");
+  ASSERT_TRUE(browser.Start("--pos 40,60"));
+  ASSERT_TRUE(WaitFor([] { return ActivityShows("Monitoring game..."); }, 20000));
+  auto autoPlayOn = [] { return !IsWindowEnabled(GetDlgItem(Main(), kPlayHint)); };
+  for (int press = 0; press < 5 && !autoPlayOn(); ++press) {
+    Click(Centre(kAutoPlay));
+    WaitFor(autoPlayOn, 1500);
+  }
+  ASSERT_TRUE(autoPlayOn());
+
+  PickMenuItem(0, 1);  // Options > Program options
+  HWND options = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        options = FindTopWindow("#32770", nullptr, session_->ProcessId());
+        return options && options != Main();
+      },
+      5000));
+  Sleep(300);
+  ClickControl(options, kSpeedSlider);
+  auto position = [&] {
+    return static_cast<int>(SendDlgItemMessageA(options, kSpeedSlider, TBM_GETPOS, 0, 0));
+  };
+  const int start = position();
+  const WORD key = start <= 5 ? VK_RIGHT : VK_LEFT;
+  const int step = key == VK_RIGHT ? 1 : -1;
+  for (int press = 1; press <= 4; ++press) {
+    PressKey(key);
+    EXPECT_TRUE(WaitFor([&] { return position() == start + step * press; }, 1000)) << press;
+    Sleep(1200);  // 4.8 s in all: past the grace of the keep-in-front
+    EXPECT_EQ(GetForegroundWindow(), options) << press;
+  }
+  SaveScreenshot("options-during-auto-play");
+  EXPECT_TRUE(autoPlayOn());
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(options); }, 3000));
+
+  for (int press = 0; press < 5 && autoPlayOn(); ++press) {
+    Click(Centre(kAutoPlay));
+    WaitFor([&] { return !autoPlayOn(); }, 1500);
+  }
+  EXPECT_FALSE(autoPlayOn());
 }
 
 TEST_F(MainWindow, ExitFromTheTrayMenuEndsTheProgramAndRemovesTheIcon) {
