@@ -92,7 +92,8 @@ class COstrelDlg : public CSkinDialog {
   void HideToTray();
   void MouseHoldStop();
   void ShowTrayMenu();
-  void FitHighDpi();
+  void FitToSkin();
+  void FitHighDpi(int dpiSum);
 
   COstrelApp& app_;
   SettingsValues& settings_;

@@ -3,6 +3,17 @@
 #include "app/main_window/ostrel_dlg.h"
 #include "app/settings/settings_file.h"
 
+namespace {
+
+// The client area the skin is drawn for: dialog 102 in its designed 8-point font at 96 dots per
+// inch.
+constexpr int kSkinClientWidth = 227;
+constexpr int kSkinClientHeight = 502;
+// The display's place whenever the window is fitted to the skin by pixels.
+constexpr Rect kFittedDisplayRect = {8, 11, 8 + 220, 11 + 180};
+
+}  // namespace
+
 COstrelDlg::COstrelDlg(COstrelApp& app, Platform& platform, AppPorts& ports, DisplaySink& display,
                        SettingsSource& settingsSource)
     : CSkinDialog(ports.window),
@@ -50,7 +61,7 @@ bool COstrelDlg::OnInitDialog() {
   window.MoveControl(kIdPlayHint, {11, 443, 11 + 94, 443 + 30}, true);
   window.MoveControl(kIdAutoPlay, {122, 409, 122 + 94, 409 + 30}, true);
   window.MoveControl(kIdCollapse, {122, 443, 122 + 94, 443 + 30}, true);
-  FitHighDpi();
+  FitToSkin();
 
   ports_.timers.SetTimer(kTimerMonitor, 100);
   ports_.timers.SetTimer(kTimerClockEnable, 60'000);
@@ -63,15 +74,30 @@ HighDpiFit ComputeHighDpiFit(int dpiSum, int skinWidth, int skinHeight) {
   return {true, static_cast<int>(skinWidth * 1.03), static_cast<int>(skinHeight * k)};
 }
 
-void COstrelDlg::FitHighDpi() {
-  const int d = ports_.window.DpiSum();
-  if (d < 194) return;
+void COstrelDlg::FitToSkin() {
+  DialogWindow& window = ports_.window;
+  const int d = window.DpiSum();
+  if (d >= 194) {
+    FitHighDpi(d);
+    return;
+  }
+  // A dialog font of other metrics than the designed one sizes the template away from the skin:
+  // the client area then takes the skin's size, and the display the high-DPI fit's place.
+  const Rect client = window.ClientRect();
+  if (client.right - client.left == kSkinClientWidth &&
+      client.bottom - client.top == kSkinClientHeight)
+    return;
+  window.MoveControl(kIdDisplay, kFittedDisplayRect, true);
+  window.ResizeClient(kSkinClientWidth, kSkinClientHeight);
+}
+
+void COstrelDlg::FitHighDpi(int d) {
   const Image skin = platform_.resources.LoadBitmap(kSkinBitmap);
   // Without the skin picture the window keeps the skin's known size.
   const int w = skin.IsEmpty() ? 227 : skin.Width();
   const int h = skin.IsEmpty() ? 503 : skin.Height();
   const HighDpiFit fit = ComputeHighDpiFit(d, w, h);
-  ports_.window.MoveControl(kIdDisplay, {8, 11, 8 + 220, 11 + 180}, true);
+  ports_.window.MoveControl(kIdDisplay, kFittedDisplayRect, true);
   ports_.window.ResizeWindow(fit.windowWidth, fit.windowHeight);
 }
 

@@ -33,6 +33,9 @@ class DialogWindow {
   virtual Rect ClientRect() = 0;
   // The new outer size; position and z-order unchanged (SetWindowPos, SWP_NOMOVE).
   virtual void ResizeWindow(int width, int height) = 0;
+  // The outer size whose client area is width x height with the window's own frame, caption and
+  // menu bar; position and z-order unchanged.
+  virtual void ResizeClient(int width, int height) = 0;
   // Topmost or not; position and size unchanged, not activated.
   virtual void SetTopmost(bool topmost) = 0;
   virtual void SetForeground() = 0;

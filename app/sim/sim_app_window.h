@@ -29,6 +29,8 @@ class SimAppWindow : public DialogWindow {
   Rect WindowRect() override;
   Rect ClientRect() override;
   void ResizeWindow(int width, int height) override;
+  // The simulated window has no frame: its outer size is its client size.
+  void ResizeClient(int width, int height) override { ResizeWindow(width, height); }
   void SetTopmost(bool topmost) override;
   void SetForeground() override;
   bool OwnOtherWindowInFront() override;

@@ -2,7 +2,6 @@
 
 #include "app/display/tovel_display.h"
 #include "app/win32/display_paint.h"
-#include "app/win32/skin_widening.h"
 #include "platform/win32/ui/control.h"
 
 namespace {
@@ -40,11 +39,6 @@ DisplayHost::~DisplayHost() = default;
 void DisplayHost::Attach(HWND dialog) {
   if (!impl_->control.Attach(dialog, 1009)) return;
   AttachDisplay(impl_->control.Handle(), impl_->display);
-  // The display continues the window's skin, widened as the window paints it.
-  RECT client{};
-  TovelDisplay& display = impl_->display;
-  if (GetClientRect(dialog, &client) && client.right > display.skin.Width())
-    display.skin = WidenSkin(display.skin, client.right);
 }
 
 void DisplayHost::SetStatus(const std::string& status) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/win32/skin_widening.h"
-
 SkinPainter::~SkinPainter() {
   if (font_) DeleteObject(font_);
 }
@@ -26,26 +24,14 @@ void SkinPainter::PaintSkin(HDC dc, HBITMAP skin, const SkinPaint& paint) {
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(memory, skin);
   SetStretchBltMode(dc, COLORONCOLOR);
-  // Skin rows [sourceTop, sourceTop + sourceRows) to client rows [top, top + rows), widened.
-  auto band = [&](int top, int rows, int sourceTop, int sourceRows) {
-    const int extra = paint.width - skinWidth;
-    if (extra <= 0 || skinWidth <= kSkinWidenAfterColumn) {
-      StretchBlt(dc, 0, top, paint.width, rows, memory, 0, sourceTop, paint.width, sourceRows,
-                 SRCCOPY);
-      return;
-    }
-    StretchBlt(dc, 0, top, kSkinWidenAfterColumn, rows, memory, 0, sourceTop, kSkinWidenAfterColumn,
-               sourceRows, SRCCOPY);
-    StretchBlt(dc, kSkinWidenAfterColumn, top, extra, rows, memory, kSkinWidenAfterColumn - 1,
-               sourceTop, 1, sourceRows, SRCCOPY);
-    StretchBlt(dc, kSkinWidenAfterColumn + extra, top, skinWidth - kSkinWidenAfterColumn, rows,
-               memory, kSkinWidenAfterColumn, sourceTop, skinWidth - kSkinWidenAfterColumn,
-               sourceRows, SRCCOPY);
-  };
-  // The rows the skin has from the view's first row on; below them its last row repeats.
+  const int columns = std::min(paint.width, skinWidth);
+  // The rows the skin has from the view's first row on; below them (the high-DPI fit's client
+  // is taller than the skin) its last row repeats.
   const int rows = std::clamp(skinHeight - paint.sourceRow, 0, paint.height);
-  if (rows > 0) band(0, rows, paint.sourceRow, rows);
-  if (rows < paint.height) band(rows, paint.height - rows, skinHeight - 1, 1);
+  if (rows > 0) BitBlt(dc, 0, 0, columns, rows, memory, 0, paint.sourceRow, SRCCOPY);
+  if (rows < paint.height)
+    StretchBlt(dc, 0, rows, columns, paint.height - rows, memory, 0, skinHeight - 1, columns, 1,
+               SRCCOPY);
   SelectObject(memory, previous);
   DeleteDC(memory);
 }

@@ -6,8 +6,7 @@
 
 // Draws one paint of the skinned window straight onto the paint DC: the skin band, then the
 // text slots. Keeps the text font, made once at the first paint that asks for it. A client
-// larger than the skin (a dialog font wider than designed, the high-DPI fit) shows the skin
-// widened and its last row repeated, never undefined pixels.
+// taller than the skin (the high-DPI fit) shows the skin's last row repeated below it.
 class SkinPainter {
  public:
   explicit SkinPainter(BitmapCache& bitmaps) : bitmaps_(bitmaps) {}

@@ -58,6 +58,21 @@ void WinDialogWindow::ResizeWindow(int width, int height) {
   SetWindowPos(dialog_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+void WinDialogWindow::ResizeClient(int width, int height) {
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(dialog_, GWL_STYLE)),
+                     GetMenu(dialog_) != nullptr,
+                     static_cast<DWORD>(GetWindowLongA(dialog_, GWL_EXSTYLE)));
+  ResizeWindow(outer.right - outer.left, outer.bottom - outer.top);
+  // A menu bar that wraps onto more lines than one is not in the styles' frame: make up the
+  // difference from the client area the window really got.
+  RECT client{};
+  GetClientRect(dialog_, &client);
+  const int dx = width - client.right, dy = height - client.bottom;
+  if (dx != 0 || dy != 0)
+    ResizeWindow(outer.right - outer.left + dx, outer.bottom - outer.top + dy);
+}
+
 void WinDialogWindow::SetTopmost(bool topmost) {
   SetWindowPos(dialog_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

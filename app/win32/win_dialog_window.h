@@ -24,6 +24,7 @@ class WinDialogWindow : public DialogWindow {
   Rect WindowRect() override;
   Rect ClientRect() override;
   void ResizeWindow(int width, int height) override;
+  void ResizeClient(int width, int height) override;
   void SetTopmost(bool topmost) override;
   void SetForeground() override;
   bool OwnOtherWindowInFront() override;

@@ -108,4 +108,27 @@ TEST_F(StartUp, HighDpiScreenResizesTheWindowAndTheDisplay) {
   EXPECT_EQ(ordinary.window.ControlRect(kIdDisplay), templateDisplay);
 }
 
+// At 96 dots per inch a dialog font of other metrics gives the template another client size: the
+// window then takes the skin's client size and the display the high-DPI fit's place; in the
+// designed size nothing moves. The window's top-left corner stays.
+TEST(DialogFontFit, FitsTheClientAreaToTheSkin) {
+  struct Case {
+    int templateWidth, templateHeight;
+    bool fitted;
+  };
+  const Case cases[] = {{264, 502, true}, {227, 464, true}, {302, 579, true}, {227, 502, false}};
+  for (const Case& c : cases) {
+    MainWindowFixture f;
+    f.window.ResizeWindow(c.templateWidth, c.templateHeight);
+    const Rect templateDisplay = f.window.ControlRect(kIdDisplay);
+    f.Start();
+    EXPECT_EQ(f.window.ClientRect(), (Rect{0, 0, 227, 502})) << c.templateWidth;
+    const Rect w = f.window.WindowRect();
+    EXPECT_EQ((Point{w.left, w.top}), MainWindowFixture::kWindowTopLeft) << c.templateWidth;
+    const Rect fittedDisplay{8, 11, 228, 191};
+    EXPECT_EQ(f.window.ControlRect(kIdDisplay), c.fitted ? fittedDisplay : templateDisplay)
+        << c.templateWidth << " x " << c.templateHeight;
+  }
+}
+
 }  // namespace

@@ -101,16 +101,12 @@ Image CorvaneSession::ExpectedSlot(RECT client, int skinRow, const std::string& 
       LoadImageA(resources_, MAKEINTRESOURCEA(156), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   HDC skinDc = CreateCompatibleDC(screen);
   HGDIOBJ previousSkin = SelectObject(skinDc, skin);
-  // A client area wider than the skin shows the skin widened by repeating its column 209, the
-  // columns from 210 on moved to the right edge.
-  constexpr int kSkinWidth = 227;
-  constexpr int kWidenAfter = 210;
-  RECT whole{};
-  GetClientRect(window_, &whole);
-  const int extra = std::max(0, static_cast<int>(whole.right) - kSkinWidth);
-  for (int x = client.left; x < client.right; ++x) {
-    const int source = x < kWidenAfter ? x : x < kWidenAfter + extra ? kWidenAfter - 1 : x - extra;
-    BitBlt(dc, x - client.left, 0, 1, height, skinDc, source, client.top + skinRow, SRCCOPY);
+  // Below the skin its last row repeats.
+  BITMAP size{};
+  GetObjectA(skin, sizeof size, &size);
+  for (int y = 0; y < height; ++y) {
+    const int source = std::min(client.top + skinRow + y, static_cast<int>(size.bmHeight) - 1);
+    BitBlt(dc, 0, y, width, 1, skinDc, client.left, source, SRCCOPY);
   }
   SelectObject(skinDc, previousSkin);
   DeleteDC(skinDc);
