@@ -41,14 +41,19 @@ function(corvane_gui_test target)
   set_tests_properties(${target} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300 LABELS "wine;gui")
 endfunction()
 
-# corvane_wine_gui_test(<target> <seconds>)
+# corvane_wine_gui_test(<target> <seconds> [OWN_PREFIX])
 # Runs the Windows GUI test executable <target> in a private screen of its own
 # (scripts/wine-session) for at most <seconds>, its screenshots turned into PNG files in the
-# artifacts folder; one at a time on the shared screen.
+# artifacts folder; one at a time on the shared screen. OWN_PREFIX: in a session of its own on a
+# copy of the prefix, for a test that changes the prefix's registry.
 function(corvane_wine_gui_test target seconds)
+  cmake_parse_arguments(ARG "OWN_PREFIX" "" "" ${ARGN})
+  set(session ${CMAKE_SOURCE_DIR}/scripts/wine-session)
+  if(ARG_OWN_PREFIX)
+    set(session ${CMAKE_SOURCE_DIR}/tests/win32/support/own_prefix_session.sh ${target})
+  endif()
   add_test(NAME ${target}
-           COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-session
-                   ${CMAKE_SOURCE_DIR}/tests/win32/support/run_gui_test.sh ${seconds}
+           COMMAND ${session} ${CMAKE_SOURCE_DIR}/tests/win32/support/run_gui_test.sh ${seconds}
                    $<TARGET_FILE:${target}>)
   math(EXPR limit "${seconds} + 60")
   set_tests_properties(${target} PROPERTIES TIMEOUT ${limit} LABELS "wine;gui" RESOURCE_LOCK screen)

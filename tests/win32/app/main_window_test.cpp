@@ -13,6 +13,7 @@
 #include "tests/win32/support/corvane_session.h"
 #include "tests/win32/support/desktop.h"
 #include "tests/win32/support/practice_browser.h"
+#include "tests/win32/support/skin_match.h"
 
 using namespace wintest;
 
@@ -166,6 +167,26 @@ TEST_F(MainWindow, StartsSkinnedWithItsButtonsAndTexts) {
   EXPECT_EQ(session_->ClientPicture(games), session_->ExpectedSlot(games, 0, "Games: 0"));
   EXPECT_EQ(session_->ClientPicture(won), session_->ExpectedSlot(won, 0, "Won: 0"));
   EXPECT_TRUE(ActivityShows("Game Not Found"));
+}
+
+// Wine's own fonts draw the dialog font wider than designed: the window still takes the skin's
+// client size and shows the skin pixel for pixel wherever it draws no text, button or display
+// picture, the display its part of the skin.
+TEST_F(MainWindow, ShowsItsSkinPixelForPixelOnWinesFonts) {
+  const RECT client = Client();
+  EXPECT_EQ(client.right, 227);
+  EXPECT_EQ(client.bottom, 502);
+  const Image skin = session_->Bitmap(156);
+  EXPECT_EQ(
+      SkinDifferences(session_->ClientPicture(client), skin, {0, 0}, MainWindowOverlays(Main())),
+      0);
+  const RECT display = ControlRectInClient(Main(), kDisplay);
+  RECT shown{};
+  IntersectRect(&shown, &display, &client);
+  EXPECT_EQ(SkinDifferences(session_->ClientPicture(shown), skin, {shown.left, shown.top},
+                            DisplayStartPictures()),
+            0)
+      << "the display's background";
 }
 
 TEST_F(MainWindow, HoveringAButtonShowsItsHoverFace) {

@@ -105,7 +105,8 @@ Image CorvaneSession::ExpectedSlot(RECT client, int skinRow, const std::string& 
   BITMAP size{};
   GetObjectA(skin, sizeof size, &size);
   for (int y = 0; y < height; ++y) {
-    const int source = std::min(client.top + skinRow + y, static_cast<int>(size.bmHeight) - 1);
+    const int source =
+        std::min(static_cast<int>(client.top) + skinRow + y, static_cast<int>(size.bmHeight) - 1);
     BitBlt(dc, 0, y, width, 1, skinDc, client.left, source, SRCCOPY);
   }
   SelectObject(skinDc, previousSkin);
