@@ -1,8 +1,8 @@
-// Corvane.exe's main window on screens whose dialog font is not the designed one: with a font of
-// the designed metrics, with a smaller one, and at 120 dots per inch. Each screen is set in the
-// registry (read by every program at its start), then the program runs once on it. The window
-// must show its skin pixel for pixel wherever it draws no text, button or display picture, and
-// the display its part of the skin.
+// Corvane.exe's main window on other dialog fonts than wine's own: a face of the designed
+// metrics, the same face smaller (at 90 dots per inch), and wine's face at 120 dots per inch.
+// Each screen is set in the registry (read by every program at its start), then the program runs
+// once on it. The window must show its skin pixel for pixel wherever it draws no text, button or
+// display picture, and the display its part of the skin.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,22 @@ void SetDotsPerInch(DWORD dpi) {
   SetValue(HKEY_CURRENT_USER, kDesktop, "LogPixels", REG_DWORD, &dpi, sizeof dpi);
 }
 
+int CALLBACK NoteFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FontInstalled(const char* face) {
+  LOGFONTA wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExA(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
 struct Screen {
   const char* name;
   const char* dialogFace;  // substitute for the dialog font; null: none
@@ -69,6 +85,9 @@ const Screen kScreens[] = {
 };
 
 void ExpectScreen(const Screen& screen) {
+  if (screen.dialogFace) {
+    ASSERT_TRUE(FontInstalled(screen.dialogFace)) << screen.dialogFace << " is not installed";
+  }
   SubstituteDialogFont(screen.dialogFace);
   SetDotsPerInch(screen.dpi);
   CorvaneSession session(WindowsPath(CORVANE_EXE),
