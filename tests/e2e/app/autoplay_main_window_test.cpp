@@ -70,8 +70,13 @@ class AutoPlayFixture : public MainWindowFixture, public ::testing::Test {
     const bool userToPlay = game().UserToPlay();
     const auto handBefore = game().hand(practice::kUserSeat);
     const std::vector<int> legal = userToPlay ? game().UserLegalPlays() : std::vector<int>{};
+    const practice::Screen screenBefore = browser->site->screen();
     MainWindowFixture::OnTimer(id);
     if (!desktop.IsWindow(browser->window)) return;
+    if (screenBefore == practice::Screen::kLobby &&
+        browser->site->screen() == practice::Screen::kLoading) {
+      ++lobbyContinues;
+    }
 
     for (Point p : PressPoints(sentBefore)) {
       ++presses;
@@ -136,6 +141,7 @@ class AutoPlayFixture : public MainWindowFixture, public ::testing::Test {
   WindowHandle otherBrowser = 0;
   int presses = 0;
   int cardsPlayed = 0;
+  int lobbyContinues = 0;  // passes whose click took the site from its lobby to a new table
 };
 
 class MainWindowAutoPlay : public ::testing::WithParamInterface<int>, public AutoPlayFixture {
@@ -160,14 +166,16 @@ TEST_P(MainWindowAutoPlay, PlaysAWholeGameAndStops) {
   EXPECT_EQ(desktop.ForegroundWindow(), browser->window);
 
   if (GetParam() == 1) {
-    // With play-again on, through the game's end into the next game, which the user stops.
+    // With play-again on, through the game's end, the results and the site's lobby (never seen
+    // before auto-play) into the next game, which the user stops.
+    ASSERT_TRUE(RunUntil([&] { return browser->site->gamesFinished() == 1; }, 3'600'000));
+    // A few clicks and page loads; a page it does not recognise would hold it for good.
     ASSERT_TRUE(RunUntil(
-        [&] {
-          return browser->site->gamesFinished() == 1 &&
-                 (game().phase() == Phase::kBidding || game().phase() == Phase::kPlaying);
-        },
-        3'600'000));
+        [&] { return game().phase() == Phase::kBidding || game().phase() == Phase::kPlaying; },
+        120'000))
+        << "held on page " << static_cast<int>(browser->site->screen());
     EXPECT_TRUE(app.flags.autoPlayOn);
+    EXPECT_EQ(lobbyContinues, 1);
     dlg->OnCommand(kIdAutoPlay);
   } else {
     // Without play-again, auto-play stops by itself at the game's end.

@@ -43,6 +43,7 @@ struct PlayCounts {
   int playAgainSeen = 0;
   int startClicks = 0;
   int keepInFront = 0;
+  int lobbyContinues = 0;  // clicks that took the site from its lobby to a new table
 };
 
 class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
@@ -64,9 +65,6 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
     practice::SimBrowserOptions options;
     options.site.seed = GetParam();
     options.site.zoomPercent = 110;  // the browser was left zoomed in
-    // After the results the site goes through its loading page straight to a new table. (Its
-    // lobby is recognised only by the page-area fallback, which auto-play never sets up.)
-    options.site.lobbyAfterResults = false;
     options.topLeft = {40, 30};
     browser = practice::OpenSimBrowser(desktop, options);
     AddWindow("Chrome_WidgetWin_1", "Downloads", {1300, 100, 1700, 400});
@@ -158,6 +156,7 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
     const bool userToBid = game().UserToBid();
     const auto handBefore = game().hand(practice::kUserSeat);
     const int picksBefore = game().passCardsPicked();
+    const practice::Screen screenBefore = browser->site->screen();
     std::string chosenCard;
     if (index < kHandSize) {
       chosenCard = CardText(state.handCards[static_cast<std::size_t>(index)]);
@@ -194,6 +193,10 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
     } else if (index == 13 && !presses.empty()) {
       ++counts.startClicks;
     }
+    if (screenBefore == practice::Screen::kLobby &&
+        browser->site->screen() == practice::Screen::kLoading) {
+      ++counts.lobbyContinues;
+    }
   }
 
   SimDesktop desktop{kScreenWidth, kScreenHeight};
@@ -225,13 +228,15 @@ TEST_P(AutoPlayGames, PlaysWholeGamesFromTheStartButtonToPlayAgain) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   const int hands = game().handsPlayed();
-  // ... and through the game-over dialog and the results to the next game's start button.
+  // ... and through the game-over dialog, the results and the lobby to the next game's start
+  // button. The lobby was never seen before auto-play: it is recognised during it.
   for (int step = 0; step < 2000 && counts.startClicks == kGames; ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
 
   EXPECT_EQ(browser->site->gamesFinished(), kGames);
   EXPECT_EQ(counts.startClicks, kGames + 1);
+  EXPECT_EQ(counts.lobbyContinues, kGames);
   EXPECT_GE(counts.playAgainSeen, 1);
   EXPECT_GT(counts.bids, 0);
   EXPECT_GE(hands, 1);

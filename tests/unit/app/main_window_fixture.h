@@ -91,7 +91,6 @@ class MainWindowFixture {
   void OpenBrowser(std::uint32_t seed = 18) {
     practice::SimBrowserOptions options;
     options.site.seed = seed;
-    options.site.lobbyAfterResults = false;
     options.topLeft = {40, 30};
     browser = practice::OpenSimBrowser(desktop, options);
     desktop.BringToFront(browser->window);
