@@ -1,6 +1,7 @@
 // CorvaneDriver.exe: plays whole games with Corvane.exe against PracticeBrowser.exe as a user
-// would, for the demo. It presses AutoPlay, reports progress from the practice record, presses
-// Stop after the games, closes both programs and writes a summary.
+// would, for the demo. It presses AutoPlay, reports progress from the practice record while
+// Corvane plays game after game through the site's lobby, presses Stop after the games, closes
+// both programs and writes a summary.
 //
 //   CorvaneDriver --practice <exe> --corvane <exe> --work <folder> [--games N] [--seed N]
 //                 [--goal N] [--timeout seconds] [--summary <file>] [--monitor-seconds N]
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
   int status = 0;
   bool shotPlaying = false;
   bool shotGameOver = false;
+  bool shotLobby = false;
   std::string lastLine;
   DWORD lastPrint = 0;
   for (;;) {
@@ -136,6 +138,10 @@ int main(int argc, char** argv) {
       Sleep(700);  // the game-over dialog is drawn
       Shot(play, "3-game-over");
       shotGameOver = true;
+    }
+    if (!shotLobby && s.page == "lobby") {
+      Shot(play, "3-lobby");
+      shotLobby = true;
     }
     if (s.gamesEnded >= o.games) break;
     if (!play.CorvaneRunning() || !play.BrowserRunning()) {

@@ -93,7 +93,7 @@ TEST(RecordSummary, CardClickedOutOfTurnIsNoRefusedMove) {
   EXPECT_EQ(late.refusedCards, 1);
 }
 
-TEST(RecordSummary, GamesHandsTricksAndTheUsersMoves) {
+TEST(RecordSummary, GamesLobbiesTricksAndTheUsersMoves) {
   const session::RecordSummary s = Summarise(
       "0 deal game=1 hand=1 dealer=2\n"
       "5 bid seat=3 tricks=4 blind=0 legal=1\n"
@@ -105,12 +105,19 @@ TEST(RecordSummary, GamesHandsTricksAndTheUsersMoves) {
       "13 play seat=3 card=4S legal=1\n"
       "14 play seat=0 card=5H legal=1\n"
       "20 end game=1 score0=120 score1=510 winner=1 userWon=1\n"
+      "21 page screen=gameover\n"
+      "22 page screen=results\n"
+      "23 page screen=lobby\n"
+      "24 page screen=loading\n"
+      "25 page screen=table\n"
       "30 deal game=2 hand=1 dealer=3\n"
       "40 end game=2 score0=500 score1=0 winner=0 userWon=0\n"
       "41 click x=1 y=");  // a line still being written is left out
   EXPECT_EQ(s.gamesStarted, 2);
   EXPECT_EQ(s.gamesEnded, 2);
   EXPECT_EQ(s.gamesWon, 1);
+  EXPECT_EQ(s.lobbiesPassed, 1);
+  EXPECT_EQ(s.page, "table");
   EXPECT_EQ(s.bids, 1);
   EXPECT_EQ(s.cardsGiven, 1);
   EXPECT_EQ(s.cardsPlayed, 1);
@@ -118,6 +125,7 @@ TEST(RecordSummary, GamesHandsTricksAndTheUsersMoves) {
   EXPECT_EQ(s.clicks, 0);
   EXPECT_TRUE(s.clean());
   EXPECT_NE(session::SummaryText(s, 75).find("outside their targets: none"), std::string::npos);
+  EXPECT_NE(session::SummaryText(s, 75).find("lobbies passed: 1"), std::string::npos);
 }
 
 }  // namespace

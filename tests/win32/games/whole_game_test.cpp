@@ -1,5 +1,6 @@
 // The real Corvane.exe plays a whole game of the practice site under wine, with its own timers
-// and real input, started by a click on AutoPlay and ended by a click on Stop; the practice
+// and real input, started by a click on AutoPlay at the card table; it goes on through the
+// results and the site's lobby into the next game, where a click on Stop ends it. The practice
 // record then says whether every move was legal and every click landed on its target. The
 // site's goal is lowered to keep the game to a few minutes; the play is the same.
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 constexpr int kGoal = 250;
 constexpr int kAutoPlayFace = 150;  // the AutoPlay button's face while auto-play is off
 
-TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
+TEST(WholeGame, AutoPlayPlaysAGameAndPassesTheLobbyIntoTheNextLegallyAndOnTarget) {
   session::SessionOptions options;
   options.practiceExe = wintest::WindowsPath(PRACTICE_EXE);
   options.corvaneExe = wintest::WindowsPath(CORVANE_EXE);
@@ -44,11 +45,30 @@ TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
         return !playing || s.gamesEnded >= 1;
       },
       8 * 60 * 1000);
-  const double playSeconds = (GetTickCount() - start) / 1000.0;
   Sleep(700);
   wintest::SaveScreenshot("autoplay-game-over");
   EXPECT_TRUE(shotPlaying);
-  EXPECT_TRUE(playing) << "auto-play stopped during the game";
+  ASSERT_TRUE(playing) << "auto-play stopped during the game";
+
+  // With AlwaysPlayAgain on (the default), on through the results and the lobby, which Corvane
+  // has not seen before, into the next game, until it bids there.
+  const int bidsOfTheFirstGame = summary().bids;
+  bool shotLobby = false;
+  const bool nextGame = wintest::WaitFor(
+      [&] {
+        playing = play.AutoPlayOn() && play.CorvaneRunning();
+        const session::RecordSummary s = summary();
+        if (!shotLobby && s.page == "lobby") {
+          wintest::SaveScreenshot("autoplay-lobby");
+          shotLobby = true;
+        }
+        return !playing || (s.gamesStarted >= 2 && s.bids > bidsOfTheFirstGame);
+      },
+      3 * 60 * 1000);
+  const double playSeconds = (GetTickCount() - start) / 1000.0;
+  wintest::SaveScreenshot("autoplay-next-game");
+  EXPECT_TRUE(playing) << "auto-play stopped after the game";
+  EXPECT_TRUE(nextGame) << "the next game was not reached; the site shows " << summary().page;
 
   // Stop, a real click: auto-play ends and the AutoPlay face comes back.
   EXPECT_TRUE(play.StopAutoPlay(10000));
@@ -64,8 +84,10 @@ TEST(WholeGame, AutoPlayPlaysAGameWithLegalMovesAndNoClickOffItsTarget) {
   EXPECT_TRUE(play.CloseAll(10000)) << "a program did not close by itself";
 
   const session::RecordSummary s = summary();
-  EXPECT_GE(s.gamesEnded, 1);
-  EXPECT_GE(s.bids, 1);
+  EXPECT_EQ(s.gamesEnded, 1);
+  EXPECT_EQ(s.lobbiesPassed, 1);
+  EXPECT_EQ(s.gamesStarted, 2);
+  EXPECT_GE(s.bids, 2);
   EXPECT_GE(s.cardsPlayed, 13);
   EXPECT_EQ(s.illegalMoves, 0);
   EXPECT_EQ(s.refusedCards, 0);

@@ -36,10 +36,10 @@ std::string PlaySession::RecordText() const {
 
 bool PlaySession::Open(std::string& error) {
   CreateDirectoryA(options_.workFolder.c_str(), nullptr);
-  const std::string browserOptions =
-      "--seed " + std::to_string(options_.seed) + " --goal " + std::to_string(options_.goal) +
-      " --pos " + std::to_string(options_.browserTopLeft.x) + "," +
-      std::to_string(options_.browserTopLeft.y) + (options_.lobbyAfterResults ? "" : " --no-lobby");
+  const std::string browserOptions = "--seed " + std::to_string(options_.seed) + " --goal " +
+                                     std::to_string(options_.goal) + " --pos " +
+                                     std::to_string(options_.browserTopLeft.x) + "," +
+                                     std::to_string(options_.browserTopLeft.y);
   return browser_.Start(browserOptions, &error) && corvane_.Start(&error);
 }
 

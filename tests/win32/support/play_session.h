@@ -18,12 +18,9 @@ struct SessionOptions {
   // machine; the practice record is written here too.
   std::string workFolder;
   unsigned seed = 18;
-  // The points that end a game at the site (shorter games for tests).
+  // The points that end a game at the site (shorter games for tests). Between games the site
+  // goes through its results page and its lobby, as the real one does.
   int goal = practice::kDefaultGoal;
-  // The site's results page leads to its lobby; off, straight to a new table. The assistant
-  // recognises the lobby only by the page-area fallback that auto-play never sets up, so games
-  // in a row need it off.
-  bool lobbyAfterResults = false;
   // Clear of the assistant's window, which opens at the top left and stays on top.
   POINT browserTopLeft = {300, 30};
 };

@@ -81,6 +81,10 @@ class Summariser {
     } else if (entry.kind == practice::record::kGameEnd) {
       ++summary.gamesEnded;
       if (entry.Int("userWon").value_or(0) == 1) ++summary.gamesWon;
+    } else if (entry.kind == practice::record::kPage) {
+      const std::string page(entry.Text("screen").value_or(""));
+      if (summary.page == "lobby" && page != "lobby") ++summary.lobbiesPassed;
+      summary.page = page;
     }
   }
 
@@ -223,6 +227,7 @@ std::string SummaryText(const RecordSummary& s, int elapsedSeconds) {
   std::string text;
   text += "games played: " + std::to_string(s.gamesEnded) +
           ", won by our side: " + std::to_string(s.gamesWon) + "\n";
+  text += "lobbies passed: " + std::to_string(s.lobbiesPassed) + "\n";
   text += "moves: " + std::to_string(s.moves()) + " (" + std::to_string(s.bids) + " bids, " +
           std::to_string(s.cardsPlayed) + " cards played, " + std::to_string(s.cardsGiven) +
           " cards passed), tricks: " + std::to_string(s.tricks) + "\n";

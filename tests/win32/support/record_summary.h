@@ -17,6 +17,8 @@ struct RecordSummary {
   int hand = 0;      // of the game in play, from 1
   int tricks = 0;    // completed, over the whole session
   int trickInHand = 0;
+  std::string page;       // the page the site shows now ("table", "lobby", ...)
+  int lobbiesPassed = 0;  // times the site went on from its lobby
 
   // Moves of the user's seat, which the assistant makes.
   int bids = 0;
