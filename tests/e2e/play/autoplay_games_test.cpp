@@ -210,7 +210,7 @@ class AutoPlayGames : public ::testing::TestWithParam<std::uint32_t> {
   PlayCounts counts;
 };
 
-TEST_P(AutoPlayGames, PlaysWholeGamesFromTheStartButtonToPlayAgain) {
+TEST_P(AutoPlayGames, PlaysAWholeGameAndGoesThroughTheLobbyToTheNextStart) {
   MonitorUntilLocated();
   ASSERT_TRUE(screen.IsFound());
   EXPECT_EQ(screen.window, browser->window);
