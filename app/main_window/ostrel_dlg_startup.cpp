@@ -9,8 +9,10 @@ namespace {
 // inch.
 constexpr int kSkinClientWidth = 227;
 constexpr int kSkinClientHeight = 502;
-// The display's place whenever the window is fitted to the skin by pixels.
-constexpr Rect kFittedDisplayRect = {8, 11, 8 + 220, 11 + 180};
+// The display's place in the designed font: its template rectangle, (5, 7) 141 x 219 dialog units.
+constexpr Rect kDesignedDisplayRect = {8, 11, 8 + 212, 11 + 356};
+// The display's place on a high-DPI screen: the trick history's lower rows are clipped there.
+constexpr Rect kHighDpiDisplayRect = {8, 11, 8 + 220, 11 + 180};
 
 }  // namespace
 
@@ -82,12 +84,13 @@ void COstrelDlg::FitToSkin() {
     return;
   }
   // A dialog font of other metrics than the designed one sizes the template away from the skin:
-  // the client area then takes the skin's size, and the display the high-DPI fit's place.
+  // the client area and the display then take the places they have in the designed font, so the
+  // window looks as it does there, the whole trick history included.
   const Rect client = window.ClientRect();
   if (client.right - client.left == kSkinClientWidth &&
       client.bottom - client.top == kSkinClientHeight)
     return;
-  window.MoveControl(kIdDisplay, kFittedDisplayRect, true);
+  window.MoveControl(kIdDisplay, kDesignedDisplayRect, true);
   window.ResizeClient(kSkinClientWidth, kSkinClientHeight);
 }
 
@@ -97,7 +100,7 @@ void COstrelDlg::FitHighDpi(int d) {
   const int w = skin.IsEmpty() ? 227 : skin.Width();
   const int h = skin.IsEmpty() ? 503 : skin.Height();
   const HighDpiFit fit = ComputeHighDpiFit(d, w, h);
-  ports_.window.MoveControl(kIdDisplay, kFittedDisplayRect, true);
+  ports_.window.MoveControl(kIdDisplay, kHighDpiDisplayRect, true);
   ports_.window.ResizeWindow(fit.windowWidth, fit.windowHeight);
 }
 

@@ -109,24 +109,26 @@ TEST_F(StartUp, HighDpiScreenResizesTheWindowAndTheDisplay) {
 }
 
 // At 96 dots per inch a dialog font of other metrics gives the template another client size: the
-// window then takes the skin's client size and the display the high-DPI fit's place; in the
+// window then takes the skin's client size and the display its place in the designed font; in the
 // designed size nothing moves. The window's top-left corner stays.
 TEST(DialogFontFit, FitsTheClientAreaToTheSkin) {
   struct Case {
     int templateWidth, templateHeight;
-    bool fitted;
   };
-  const Case cases[] = {{264, 502, true}, {227, 464, true}, {302, 579, true}, {227, 502, false}};
+  const Case cases[] = {{264, 502}, {227, 464}, {302, 579}, {227, 502}};
   for (const Case& c : cases) {
     MainWindowFixture f;
+    // The template's controls scale with the font as the window does.
     f.window.ResizeWindow(c.templateWidth, c.templateHeight);
-    const Rect templateDisplay = f.window.ControlRect(kIdDisplay);
+    f.window.MoveControl(
+        kIdDisplay, {8, 11, 8 + 212 * c.templateWidth / 227, 11 + 356 * c.templateHeight / 502},
+        false);
     f.Start();
     EXPECT_EQ(f.window.ClientRect(), (Rect{0, 0, 227, 502})) << c.templateWidth;
     const Rect w = f.window.WindowRect();
     EXPECT_EQ((Point{w.left, w.top}), MainWindowFixture::kWindowTopLeft) << c.templateWidth;
-    const Rect fittedDisplay{8, 11, 228, 191};
-    EXPECT_EQ(f.window.ControlRect(kIdDisplay), c.fitted ? fittedDisplay : templateDisplay)
+    const Rect designedDisplay{8, 11, 220, 367};
+    EXPECT_EQ(f.window.ControlRect(kIdDisplay), designedDisplay)
         << c.templateWidth << " x " << c.templateHeight;
   }
 }

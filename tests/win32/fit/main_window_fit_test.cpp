@@ -73,15 +73,16 @@ struct Screen {
 
 // The template's display rectangle in the designed font: (5, 7) 141 x 219 dialog units.
 constexpr RECT kTemplateDisplay = {8, 11, 220, 367};
-constexpr RECT kFittedDisplay = {8, 11, 228, 191};
+constexpr RECT kHighDpiDisplay = {8, 11, 228, 191};
 
 const Screen kScreens[] = {
     // A face of the designed metrics: the template comes out at the skin's size; nothing moves.
     {"designed-metrics", "DejaVu Sans Condensed", 96, kTemplateDisplay, {227, 502}, {0, 0}},
-    // The same face smaller: the template comes out 227 x 425 and is fitted to the skin.
-    {"smaller-dialog-font", "DejaVu Sans Condensed", 90, kFittedDisplay, {227, 502}, {0, 0}},
+    // The same face smaller: the template comes out 227 x 425; the window is fitted to the skin
+    // and the display placed as in the designed font.
+    {"smaller-dialog-font", "DejaVu Sans Condensed", 90, kTemplateDisplay, {227, 502}, {0, 0}},
     // The high-DPI fit: the window 227 x 1.03 by 503 x 1.18; the client is taller than the skin.
-    {"120-dpi", nullptr, 120, kFittedDisplay, {0, 0}, {233, 593}},
+    {"120-dpi", nullptr, 120, kHighDpiDisplay, {0, 0}, {233, 593}},
 };
 
 void ExpectScreen(const Screen& screen) {
