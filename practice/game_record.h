@@ -30,6 +30,7 @@
 //   zoom    percent                    the browser's zoom changed
 //   resize  w h                        the page area's new size
 //   quit    games                      the host closes after that many games
+//   hold                               the page reached the state it was told to hold
 //
 // Seats: 0 left, 1 partner, 2 right, 3 the user.
 namespace practice {
@@ -46,6 +47,7 @@ constexpr char kPage[] = "page";
 constexpr char kZoom[] = "zoom";
 constexpr char kResize[] = "resize";
 constexpr char kQuit[] = "quit";
+constexpr char kHold[] = "hold";
 }  // namespace record
 
 struct RecordEntry {

@@ -27,6 +27,14 @@ std::optional<Point> ParsePair(std::string_view text, int low, int high) {
   return Point{static_cast<int>(*x), static_cast<int>(*y)};
 }
 
+std::optional<HeldState> ParseHeldState(std::string_view text) {
+  if (text == "lobby") return HeldState::kLobby;
+  if (text == "bid") return HeldState::kUserToBid;
+  if (text == "others") return HeldState::kOthersToPlay;
+  if (text == "turn") return HeldState::kUserToPlay;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options,
@@ -39,7 +47,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
     }
     const bool takesValue = name == "--record" || name == "--seed" || name == "--zoom" ||
                             name == "--pos" || name == "--size" || name == "--games" ||
-                            name == "--goal" || name == "--title";
+                            name == "--goal" || name == "--title" || name == "--hold";
     if (!takesValue) {
       error = "unknown option: " + name;
       return false;
@@ -55,6 +63,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
       options.recordPath = value;
     } else if (name == "--title") {
       options.title = value;
+    } else if (name == "--hold") {
+      const auto hold = ParseHeldState(value);
+      ok = hold.has_value();
+      if (ok) options.site.hold = *hold;
     } else if (name == "--seed") {
       const auto seed = ParseInt(value, 0, 0xFFFFFFFFll);
       ok = seed.has_value();

@@ -18,6 +18,9 @@
 //   --goal N         a game ends when a side reaches N points or falls to -2/5 of N (default
 //                    500, -200)
 //   --title T        the window's title
+//   --hold S         once the site gets to S, it stays there (clocks stopped, clicks ignored):
+//                    lobby, bid (the user to bid), others (a computer seat to play), turn (the
+//                    user to play); for measuring the assistant in one state at a time
 namespace practice {
 
 constexpr char kDefaultBrowserTitle[] = "Spades - Practice Tables - Practice Browser";

@@ -41,13 +41,38 @@ PageLayout PracticeSite::Render(Image& page) const {
   return RenderPage(View(), page);
 }
 
+void PracticeSite::CheckHold() {
+  if (holding_ || screen_ != (options_.hold == HeldState::kLobby ? Screen::kLobby : Screen::kTable))
+    return;
+  switch (options_.hold) {
+    case HeldState::kNone:
+      return;
+    case HeldState::kLobby:
+      holding_ = true;
+      return;
+    case HeldState::kUserToBid:
+      holding_ = game_.UserToBid();
+      return;
+    case HeldState::kOthersToPlay:
+      holding_ = game_.phase() == Phase::kPlaying && game_.turn() >= 0 &&
+                 game_.turn() != kUserSeat && !game_.trickComplete();
+      return;
+    case HeldState::kUserToPlay:
+      holding_ = game_.UserToPlay();
+      return;
+  }
+}
+
 bool PracticeSite::Advance(std::uint32_t ms) {
   clickLayout_.reset();
   const bool iconShown = screenMs_ < kLobbyIconMs;
   screenMs_ += ms;
+  CheckHold();
+  if (holding_) return screen_ == Screen::kLobby && iconShown && screenMs_ >= kLobbyIconMs;
   if (screen_ == Screen::kTable) {
     const bool stepped = game_.Advance(ms);
     AfterGameMove();
+    CheckHold();
     return stepped;
   }
   if (screen_ == Screen::kResults && screenMs_ >= kPlayAgainOfferMs && playAgainOffered_) {
@@ -85,8 +110,10 @@ PracticeSite::ClickResult PracticeSite::Click(Point pagePoint, bool doubleClick)
   result.hit = true;
   result.action = hotspot->action;
   result.arg = hotspot->arg;
+  if (holding_) return result;
   result.acted = Act(*hotspot, doubleClick);
   if (result.acted) clickLayout_.reset();
+  CheckHold();
   return result;
 }
 

@@ -12,6 +12,10 @@
 // clicks that drive it, and the zoom. Time moves only through Advance.
 namespace practice {
 
+// A moment of the site that a measuring session holds as long as it likes: once the site gets
+// there, no clock moves the table on and no click acts.
+enum class HeldState { kNone, kLobby, kUserToBid, kOthersToPlay, kUserToPlay };
+
 class PracticeSite {
  public:
   // The game-over page's Play Again offer lapses after this long; the loading screen lasts this.
@@ -26,6 +30,7 @@ class PracticeSite {
     bool varyLook = true;           // each game drawn with its own small variations
     bool lobbyAfterResults = true;  // the results page's OK leads to the lobby, else to loading
     int goal = kDefaultGoal;        // the points that end a game (shorter games for tests)
+    HeldState hold = HeldState::kNone;
   };
 
   // What a click hit: the clickable place under it, if any, and whether it changed anything.
@@ -66,12 +71,15 @@ class PracticeSite {
   const Look& look() const { return look_; }
   int gamesFinished() const { return gamesFinished_; }
   int gamesWon() const { return gamesWon_; }
+  // The held state has been reached: from now on the page stays as it is.
+  bool holding() const { return holding_; }
 
  private:
   // Answers whether the click changed anything.
   bool Act(const Hotspot& hotspot, bool doubleClick);
   void AfterGameMove();
   void NewLook();
+  void CheckHold();
 
   Options options_;
   SpadesGame game_;
@@ -85,6 +93,7 @@ class PracticeSite {
   std::uint32_t screenMs_ = 0;  // time on the current page
   int gamesFinished_ = 0;
   int gamesWon_ = 0;
+  bool holding_ = false;
   int tables_ = 0;  // waiting tables opened, seeds the next one
   // The layout of the page as last drawn for a click, until something changes.
   std::optional<PageLayout> clickLayout_;

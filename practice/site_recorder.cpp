@@ -49,12 +49,21 @@ PracticeSite::ClickResult SiteRecorder::Click(Point pagePoint, bool doubleClick)
             .Add("acted", result.acted ? 1 : 0));
   for (const GameEvent& event : caused) OnGameEvent(event);
   NotePageChange();
+  NoteHold();
   return result;
 }
 
 bool SiteRecorder::Advance(std::uint32_t ms) {
   const bool changed = site_.Advance(ms);
-  return NotePageChange() || changed;
+  const bool pageChanged = NotePageChange();
+  NoteHold();
+  return pageChanged || changed;
+}
+
+void SiteRecorder::NoteHold() {
+  if (holdNoted_ || !site_.holding()) return;
+  holdNoted_ = true;
+  Write(Entry(record::kHold));
 }
 
 bool SiteRecorder::ResetZoom() {

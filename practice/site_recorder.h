@@ -39,11 +39,13 @@ class SiteRecorder {
   RecordEntry Entry(const char* kind) const;
   void OnGameEvent(const GameEvent& event);
   bool NotePageChange();  // writes a page line when the site shows another page
+  void NoteHold();        // writes the hold line when the site starts holding
 
   PracticeSite& site_;
   Sink sink_;
   Clock clock_;
   Screen lastScreen_;
+  bool holdNoted_ = false;
   int game_ = 0;  // games dealt at this site, counted across tables
 };
 

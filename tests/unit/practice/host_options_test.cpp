@@ -8,10 +8,10 @@ namespace {
 TEST(HostOptions, ReadsEveryOption) {
   HostOptions o;
   std::string error;
-  ASSERT_TRUE(ParseHostOptions(
-      {"--record", "C:\\t\\rec.txt", "--seed", "4000000000", "--zoom", "110", "--pos", "-5,20",
-       "--size", "900,560", "--no-lobby", "--games", "2", "--title", "", "--goal", "100"},
-      o, error))
+  ASSERT_TRUE(ParseHostOptions({"--record", "C:\\t\\rec.txt", "--seed", "4000000000", "--zoom",
+                                "110", "--pos", "-5,20", "--size", "900,560", "--no-lobby",
+                                "--games", "2", "--title", "", "--goal", "100", "--hold", "others"},
+                               o, error))
       << error;
   EXPECT_EQ(o.recordPath, "C:\\t\\rec.txt");
   EXPECT_EQ(o.site.seed, 4000000000u);
@@ -23,6 +23,7 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_EQ(o.quitAfterGames, 2);
   EXPECT_EQ(o.title, "");
   EXPECT_EQ(o.site.goal, 100);
+  EXPECT_EQ(o.site.hold, HeldState::kOthersToPlay);
 
   HostOptions defaults;
   ASSERT_TRUE(ParseHostOptions({}, defaults, error));
@@ -30,6 +31,7 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_TRUE(defaults.recordPath.empty());
   EXPECT_EQ(defaults.quitAfterGames, 0);
   EXPECT_EQ(defaults.site.goal, 500);
+  EXPECT_EQ(defaults.site.hold, HeldState::kNone);
 }
 
 TEST(HostOptions, NamesTheFirstBadArgument) {
@@ -37,7 +39,7 @@ TEST(HostOptions, NamesTheFirstBadArgument) {
       {"--zoom", "24"},  {"--zoom", "110%"}, {"--seed", "-1"},         {"--size", "0,600"},
       {"--size", "848"}, {"--pos", "1,y"},   {"--games", "0"},         {"--record", ""},
       {"--record"},      {"--frobnicate"},   {"--seed", "4294967296"}, {"--goal", "9"},
-      {"--goal", "1e3"}, {"--goal"},
+      {"--goal", "1e3"}, {"--goal"},         {"--hold", "bidding"},
   };
   for (const auto& args : bad) {
     HostOptions o;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "practice/game_driver.h"
 #include "practice/page_geometry.h"
@@ -184,6 +185,54 @@ TEST(SiteRecorder, AShorterGoalHoldsForEveryTableOfTheSite) {
   r.ClickOn(Action::kStart);
   playToTheEnd();
   EXPECT_EQ(r.Entries(record::kGameEnd).size(), 2u);
+}
+
+TEST(SiteRecorder, AHeldStateStaysOnceReached) {
+  struct Case {
+    HeldState hold;
+    std::function<bool(const PracticeSite&)> shows;
+  };
+  const std::vector<Case> cases = {
+      {HeldState::kUserToBid, [](const PracticeSite& s) { return s.game().UserToBid(); }},
+      {HeldState::kUserToPlay, [](const PracticeSite& s) { return s.game().UserToPlay(); }},
+      {HeldState::kOthersToPlay,
+       [](const PracticeSite& s) {
+         return s.game().phase() == Phase::kPlaying && s.game().turn() != kUserSeat;
+       }},
+      {HeldState::kLobby, [](const PracticeSite& s) { return s.screen() == Screen::kLobby; }},
+  };
+  for (const Case& c : cases) {
+    PracticeSite::Options options;
+    options.goal = 10;
+    options.hold = c.hold;
+    RecordedSite r(options);
+    r.ClickOn(Action::kStart);
+    r.ClickOn(Action::kConfirm);
+    for (int i = 0; i < 5000 && !r.site.holding(); ++i) {
+      // The user's moves as the assistant would click them, the pages after the game included.
+      if (r.site.screen() == Screen::kGameOver) r.ClickOn(Action::kGameOverOk);
+      if (r.site.screen() == Screen::kResults) r.ClickOn(Action::kResultsOk);
+      if (!r.site.holding()) r.Advance(100);
+      if (!r.site.holding() && r.site.screen() == Screen::kTable) StepUser(r.site.game(), {});
+    }
+    ASSERT_TRUE(r.site.holding()) << static_cast<int>(c.hold);
+    EXPECT_TRUE(c.shows(r.site));
+    r.Advance(PracticeSite::kLobbyIconMs);  // the lobby's avatar may still come
+    Image before;
+    Image after;
+    r.site.Render(before);
+    const std::size_t records = r.text.size();
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(r.Advance(500));
+    Image page;
+    for (const Hotspot& h : r.site.Render(page).hotspots) {
+      EXPECT_FALSE(r.recorder.Click({h.rect.left + 1, h.rect.top + 1}, true).acted);
+    }
+    r.site.Render(after);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(c.shows(r.site));
+    EXPECT_EQ(r.Entries(record::kHold).size(), 1u);
+    EXPECT_EQ(r.text.find("acted=1", records), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ std::string Folder(const std::string& path) {
 PlaySession::PlaySession(SessionOptions options)
     : options_(std::move(options)),
       browser_(options_.practiceExe, Folder(options_.workFolder) + "record.txt"),
-      // No settings file: Corvane starts as on a fresh machine.
-      corvane_(options_.corvaneExe, options_.workFolder, "") {}
+      corvane_(options_.corvaneExe, options_.workFolder, options_.settings) {}
 
 PlaySession::~PlaySession() {
   corvane_.End();
@@ -39,7 +38,8 @@ bool PlaySession::Open(std::string& error) {
   const std::string browserOptions = "--seed " + std::to_string(options_.seed) + " --goal " +
                                      std::to_string(options_.goal) + " --pos " +
                                      std::to_string(options_.browserTopLeft.x) + "," +
-                                     std::to_string(options_.browserTopLeft.y);
+                                     std::to_string(options_.browserTopLeft.y) +
+                                     (options_.hold.empty() ? "" : " --hold " + options_.hold);
   return browser_.Start(browserOptions, &error) && corvane_.Start(&error);
 }
 

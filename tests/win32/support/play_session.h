@@ -23,6 +23,10 @@ struct SessionOptions {
   int goal = practice::kDefaultGoal;
   // Clear of the assistant's window, which opens at the top left and stays on top.
   POINT browserTopLeft = {300, 30};
+  // The site's state to hold once reached ("--hold" of the practice browser); empty for none.
+  std::string hold;
+  // The assistant's settings file; empty for none (a fresh machine).
+  std::string settings;
 };
 
 class PlaySession {
