@@ -43,7 +43,10 @@ struct TableReading {
 void BM_FullReading(benchmark::State& run) {
   TableReading table;
   table.flags.playHintActive = true;
-  for (auto _ : run) benchmark::DoNotOptimize(table.screen.ReadLocatedTable());
+  for (auto _ : run) {
+    table.screen.toolkit.ForgetSearches();  // the whole work, as on a changed picture
+    benchmark::DoNotOptimize(table.screen.ReadLocatedTable());
+  }
   if (GameScreen::CountHandCards(table.state.handCards) != 10) run.SkipWithError("hand not read");
 }
 BENCHMARK(BM_FullReading)->Unit(benchmark::kMicrosecond);
@@ -51,6 +54,7 @@ BENCHMARK(BM_FullReading)->Unit(benchmark::kMicrosecond);
 void BM_PartialReading(benchmark::State& run) {
   TableReading table;
   for (auto _ : run) {
+    table.screen.toolkit.ForgetSearches();
     table.screen.scanCounter = 0;
     benchmark::DoNotOptimize(table.screen.ReadLocatedTable());
   }

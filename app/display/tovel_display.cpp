@@ -148,7 +148,64 @@ int TovelDisplay::GlyphIndex(char c, char suit) {
   }
 }
 
+std::string TovelDisplay::PictureInputs() const {
+  std::string inputs = status;
+  auto add = [&inputs](int n) { inputs += std::to_string(n) + ','; };
+  auto addCards = [&inputs](const auto& cards) {
+    for (const CCard& c : cards) {
+      inputs += {c.rank,
+                 c.suit,
+                 static_cast<char>(c.highlight),
+                 static_cast<char>(c.received),
+                 static_cast<char>(c.tag1),
+                 static_cast<char>(c.spare),
+                 static_cast<char>(c.tag3),
+                 static_cast<char>(c.tag2),
+                 static_cast<char>(c.playable),
+                 static_cast<char>(c.seen)};
+    }
+  };
+  inputs += '|';
+  addCards(state_.lastTrickShown);
+  for (const auto& seat : state_.playedCards) addCards(seat);
+  addCards(state_.handCards);
+  addCards(state_.deckCards);
+  for (const auto& seat : state_.voidSuits) inputs.append(seat.data(), seat.size());
+  for (int n : state_.tricksWon) add(n);
+  add(state_.targetBid);
+  add(settings_.Robot ? 1 : 0);
+  add(settings_.Collapse ? 1 : 0);
+  for (const Point& p : positions) {
+    add(p.x);
+    add(p.y);
+  }
+  add(skin.Width());
+  add(skin.Height());
+  // The marker shows in paints that begin with blinkPhase clear.
+  const bool marker = hintMarker.x >= 0 && hintMarker.y >= 0 && !blinkPhase;
+  add(marker ? hintMarker.x : -1);
+  add(marker ? hintMarker.y : -1);
+  return inputs;
+}
+
+bool TovelDisplay::PictureUnchanged() const {
+  if (!painted_ || PictureInputs() != paintedInputs_) return false;
+  for (int slot = kLoadedSlots; slot < DisplayPictures::kSlotCount; ++slot) {
+    if (!(pictures_[slot] == paintedCaptures_[static_cast<std::size_t>(slot - kLoadedSlots)]))
+      return false;
+  }
+  return true;
+}
+
+void TovelDisplay::PaintUnchanged() {
+  if (!status.empty()) StepMarker();
+}
+
 void TovelDisplay::OnPaint(DrawingSurface& surface) {
+  painted_ = true;
+  paintedInputs_ = PictureInputs();
+  for (int slot = kLoadedSlots; slot < DisplayPictures::kSlotCount; ++slot)
+    paintedCaptures_[static_cast<std::size_t>(slot - kLoadedSlots)] = pictures_[slot];
   // The display continues the window's skin, so its own background is the skin under it.
   surface.CopyPicture(skin, kSkinOrigin.x, kSkinOrigin.y, surface.Width(), surface.Height(), 0, 0);
   if (status.empty()) return;
@@ -287,12 +344,23 @@ void TovelDisplay::DrawMarker(DrawingSurface& surface) {
       DrawPicture(surface, kMarkerSlot,
                   Point{handCard ? hintMarker.x - 7 : hintMarker.x, hintMarker.y - 12});
     }
-    if (paintCount > 5 || !settings_.AlwaysHint) hintMarker = Point{-1, -1};
+  }
+  StepMarker();
+}
+
+// After every paint, drawn or not: the marker goes once its time is up, the blinking moves on.
+void TovelDisplay::StepMarker() {
+  if (hintMarker.x >= 0 && hintMarker.y >= 0 && (paintCount > 5 || !settings_.AlwaysHint)) {
+    hintMarker = Point{-1, -1};
   }
   ++paintCount;
   blinkPhase = !blinkPhase;
 }
 
 void TovelDisplay::Invalidate() {
-  if (invalidate) invalidate();
+  if (invalidateUnchanged && PictureUnchanged()) {
+    invalidateUnchanged();
+  } else if (invalidate) {
+    invalidate();
+  }
 }

@@ -49,6 +49,15 @@ class TovelDisplay {
 
   // Asked for by SetStatus and SetHint: the host repaints the whole control (erase requested).
   std::function<void()> invalidate;
+  // Asked for instead, by hosts that keep the last picture, when the next paint would compose
+  // exactly that picture again (the monitor hands in an unchanged table ten times a second):
+  // the host then paints a pixel's worth through PaintUnchanged.
+  std::function<void()> invalidateUnchanged;
+  // Whether a paint now would compose the picture of the last paint.
+  bool PictureUnchanged() const;
+  // A paint of an unchanged picture: nothing is drawn, but the marker's blinking moves on as
+  // in every paint.
+  void PaintUnchanged();
 
   std::string status;
   Image skin;
@@ -72,8 +81,14 @@ class TovelDisplay {
   void DrawMarker(DrawingSurface& surface);
   bool StatusShows(int position) const;
   void Invalidate();
+  void StepMarker();
+  // Everything a paint composes from, as it stands now.
+  std::string PictureInputs() const;
 
   DisplayPictures& pictures_;
   const GameState& state_;
   const SettingsValues& settings_;
+  bool painted_ = false;
+  std::string paintedInputs_;
+  std::array<Image, DisplayPictures::kSlotCount - kLoadedSlots> paintedCaptures_;
 };

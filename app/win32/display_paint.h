@@ -11,28 +11,43 @@
 
 // One paint of the display: composed on the canvas off screen, then copied to the window in
 // one go, so the window never shows a half-drawn picture. Without a canvas (the system refused
-// one) it draws straight to the window rather than not at all.
+// one) it draws straight to the window rather than not at all. A picture that would come out as
+// the canvas holds it is not composed again: the canvas is only copied where the system asks.
 inline void PaintDisplay(HWND control, TovelDisplay& display, DisplayCanvas& canvas) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  const bool unchanged = canvas.Holds(width, height) && display.PictureUnchanged();
+  // A new picture is shown whole, whatever part was asked for.
+  if (!unchanged) InvalidateRect(control, nullptr, FALSE);
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(control, &paint);
   if (dc == nullptr) return;
-  RECT client{};
-  GetClientRect(control, &client);
-  if (canvas.Prepare(dc, client.right - client.left, client.bottom - client.top)) {
+  const RECT& area = paint.rcPaint;
+  if (unchanged) {
+    display.PaintUnchanged();
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas.Dc(),
+           area.left, area.top, SRCCOPY);
+  } else if (canvas.Prepare(dc, width, height)) {
     display.OnPaint(canvas);
-    const RECT& area = paint.rcPaint;
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas.Dc(),
            area.left, area.top, SRCCOPY);
   } else {
-    GdiSurface surface(dc, client.right - client.left, client.bottom - client.top);
+    GdiSurface surface(dc, width, height);
     display.OnPaint(surface);
   }
   EndPaint(control, &paint);
 }
 
-// The display's repaint requests invalidate the whole control, erase requested.
+// The display's repaint requests invalidate the whole control, erase requested; a request that
+// changes nothing on the picture invalidates one pixel, so that its paint still comes in turn.
 inline void AttachDisplay(HWND control, TovelDisplay& display) {
   display.invalidate = [control] { InvalidateRect(control, nullptr, TRUE); };
+  display.invalidateUnchanged = [control] {
+    const RECT pixel{0, 0, 1, 1};
+    InvalidateRect(control, &pixel, FALSE);
+  };
 }
 
 // Answers WM_PAINT and WM_ERASEBKGND for the display's control; false for other messages.

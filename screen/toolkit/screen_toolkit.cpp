@@ -67,12 +67,30 @@ bool ScreenToolkit::FindBitmapInWindowFuzzy(WindowHandle window, const Image& te
 }
 
 bool ScreenToolkit::FindResourceInWindow(WindowHandle window, int id, Point& out, Rect area) {
-  return FindBitmapInWindow(window, LoadResourceBitmap(id), out, area);
+  return FindResourceInArea(window, id, out, area, true, 0);
 }
 
 bool ScreenToolkit::FindResourceInWindowFuzzy(WindowHandle window, int id, Point& out, Rect area,
                                               int percentage) {
-  return FindBitmapInWindowFuzzy(window, LoadResourceBitmap(id), out, area, percentage);
+  return FindResourceInArea(window, id, out, area, false, percentage);
+}
+
+bool ScreenToolkit::FindResourceInArea(WindowHandle window, int id, Point& out, Rect area,
+                                       bool exact, int percentage) {
+  CaptureRegionInto(window, area, area_);
+  // The live screen changes under any memo; only the snapshot's areas are remembered.
+  const bool remembered = window != platform_.windows.DesktopWindow();
+  const SearchMemo::Query query{id, tolerance, percentage, exact};
+  SearchMemo::Answer answer;
+  if (!remembered || !memo_.Recall(area, area_, query, answer)) {
+    const Image templ = LoadResourceBitmap(id);
+    answer.found = exact ? FindBitmapExact(area_, templ, answer.hit, tolerance)
+                         : FindBitmapFuzzy(area_, templ, answer.hit, percentage, tolerance);
+    if (remembered) memo_.Remember(area, query, answer);
+  }
+  if (!answer.found) return false;
+  out = {answer.hit.x + area.left, answer.hit.y + area.top};
+  return true;
 }
 
 int ScreenToolkit::CountColour(WindowHandle window, Colour colour, Rect rect, int colourTolerance) {

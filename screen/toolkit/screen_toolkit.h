@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "screen/toolkit/bitmap_ops.h"
 #include "screen/toolkit/colour_tests.h"
+#include "screen/toolkit/search_memo.h"
 #include "screen/toolkit/template_search.h"
 #include "screen/toolkit/utilities.h"
 
@@ -47,9 +48,18 @@ class ScreenToolkit {
   bool PixelSearch(const Image& image, Colour colour, Point& out, Rect rect, bool fromBottom);
 
   Platform& platform() { return platform_; }
+  const SearchMemo& memo() const { return memo_; }
+  // Every search answered afresh from now on (benchmarks of changing pictures).
+  void ForgetSearches() { memo_ = SearchMemo(); }
 
  private:
+  // A resource template searched in an area of the window, answered from the memo when the
+  // area's pixels are those of an earlier search.
+  bool FindResourceInArea(WindowHandle window, int id, Point& out, Rect area, bool exact,
+                          int percentage);
+
   Platform& platform_;
+  SearchMemo memo_;
   // The area a window search or count looks at, reused from one search to the next.
   Image area_;
 };

@@ -22,6 +22,10 @@ class DisplayCanvas : public DrawingSurface {
   // Makes the picture width x height (kept when it has that size already); false when the
   // system refuses, and the canvas is then empty.
   bool Prepare(HDC like, int width, int height);
+  // It holds a picture of this size (the last one composed on it).
+  bool Holds(int width, int height) const {
+    return dc_ != nullptr && width == width_ && height == height_;
+  }
   HDC Dc() const { return dc_; }
 
   int Width() const override { return width_; }

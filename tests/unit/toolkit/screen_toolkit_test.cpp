@@ -85,6 +85,62 @@ TEST_F(ScreenToolkitTest, MissingResourceAnswersFalseAndLeavesOutAlone) {
   EXPECT_EQ(out, (Point{7, 8}));
 }
 
+// Searches in areas whose pixels did not change are answered from memory: the answers must
+// follow every change of the pixels, the tolerance and the kind of search.
+TEST_F(ScreenToolkitTest, RepeatedSearchesFollowEveryChangeOfTheirArea) {
+  const Image templ = toolkit.LoadResourceBitmap(223);
+  ASSERT_FALSE(templ.IsEmpty());
+  content.picture.Blit(templ, 40, 30);
+  const Rect area{20, 20, 90, 60};
+  const Point centre{40 + templ.Width() / 2, 30 + templ.Height() / 2};
+  auto exact = [&] {
+    Point out{-1, -1};
+    return toolkit.FindResourceInWindow(browser, 223, out, area) ? out : Point{-1, -1};
+  };
+  auto fuzzy = [&](int percentage) {
+    Point out{-1, -1};
+    return toolkit.FindResourceInWindowFuzzy(browser, 223, out, area, percentage) ? out
+                                                                                  : Point{-1, -1};
+  };
+  const Point none{-1, -1};
+  toolkit.SnapshotWindow(browser);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(exact(), centre);
+    EXPECT_EQ(fuzzy(10), centre);
+  }
+  // One pixel off: the exact search misses, a fuzzy one still finds; the tolerance covers it.
+  const Colour original = templ.PixelAt(3, 2);
+  content.picture.SetPixel(43, 32,
+                           Rgb(RedOf(original) ^ 0x40, GreenOf(original), BlueOf(original)));
+  toolkit.SnapshotWindow(browser);
+  EXPECT_EQ(exact(), none);
+  EXPECT_EQ(fuzzy(10), centre);
+  EXPECT_EQ(fuzzy(0), none);
+  toolkit.tolerance = 64;
+  EXPECT_EQ(exact(), centre);
+  toolkit.tolerance = 0;
+  EXPECT_EQ(exact(), none);
+  // Moved, then back as it was.
+  content.picture.Fill(Rgb(30, 100, 30));
+  content.picture.Blit(templ, 50, 40);
+  toolkit.SnapshotWindow(browser);
+  EXPECT_EQ(exact(), (Point{50 + templ.Width() / 2, 40 + templ.Height() / 2}));
+  content.picture.Fill(Rgb(30, 100, 30));
+  content.picture.Blit(templ, 40, 30);
+  toolkit.SnapshotWindow(browser);
+  EXPECT_EQ(exact(), centre);
+  // Another area of the same pixels has its own answers, in its own coordinates.
+  Point out;
+  ASSERT_TRUE(toolkit.FindResourceInWindow(browser, 223, out, {30, 25, 95, 65}));
+  EXPECT_EQ(out, centre);
+
+  // Bounded, however many areas are searched.
+  for (int x = 0; x < 200; ++x)
+    toolkit.FindResourceInWindow(browser, 223, out, {x, 0, x + 300, 300});
+  EXPECT_LE(toolkit.memo().areas(), SearchMemo::kMostAreas);
+  EXPECT_EQ(exact(), centre);
+}
+
 TEST_F(ScreenToolkitTest, PixelSearchUsesTheTolerance) {
   Image picture(5, 5, Rgb(0, 0, 0));
   picture.SetPixel(2, 3, Rgb(50, 50, 50));

@@ -1,0 +1,1 @@
+corvane_benchmark(states corvane_screen corvane_sim corvane_practice)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+// The answers of template searches over areas of the window, kept while an area's pixels stay
+// as they were: the same pixels, template, tolerance and allowance always give the same answer,
+// so a pass over a picture that has not changed since an earlier pass skips the scan. The
+// monitor reads an unchanged table ten times a second; this is what makes that cheap.
+// Bounded in entries and bytes: the areas used least recently make room.
+class SearchMemo {
+ public:
+  struct Query {
+    int templateId = 0;
+    int tolerance = 0;
+    int percentage = 0;
+    bool exact = false;
+  };
+  struct Answer {
+    bool found = false;
+    Point hit;  // in the area's picture
+  };
+
+  static constexpr std::size_t kMostAreas = 64;
+  static constexpr std::size_t kMostBytes = 8u << 20;
+
+  // Takes the area's pixels as they are now (forgetting the area's answers when they differ
+  // from those remembered) and gives this search's answer when it is known.
+  bool Recall(Rect area, const Image& pixels, const Query& query, Answer& answer);
+  // The answer of a search in the area last given to Recall.
+  void Remember(Rect area, const Query& query, const Answer& answer);
+
+  std::size_t areas() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    Rect area;
+    Image pixels;
+    std::vector<std::pair<Query, Answer>> answers;
+    std::uint64_t lastUse = 0;
+  };
+  Entry* Find(Rect area);
+  void MakeRoom(std::size_t bytes);
+
+  std::vector<Entry> entries_;
+  std::uint64_t uses_ = 0;
+};
