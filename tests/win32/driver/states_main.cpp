@@ -61,6 +61,10 @@ void Say(const std::string& line) {
 }
 
 void Measure(const std::string& state, int seconds) {
+  // The user's hand rests on the empty desktop, off both programs (over a window's edge, wine's
+  // own pointer tracking keeps both processes busy).
+  wintest::MoveMouse({GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
+  Sleep(1000);
   Say("@measure " + state + " start");
   Sleep(static_cast<DWORD>(seconds) * 1000);
   Say("@measure " + state + " end");
