@@ -1,5 +1,6 @@
 #include "app/display/tovel_display.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "screen/deck_cells.h"
@@ -148,7 +149,7 @@ int TovelDisplay::GlyphIndex(char c, char suit) {
   }
 }
 
-std::string TovelDisplay::PictureInputs() const {
+std::string TovelDisplay::BaseInputs() const {
   std::string inputs = status;
   auto add = [&inputs](int n) { inputs += std::to_string(n) + ','; };
   auto addCards = [&inputs](const auto& cards) {
@@ -181,20 +182,48 @@ std::string TovelDisplay::PictureInputs() const {
   }
   add(skin.Width());
   add(skin.Height());
-  // The marker shows in paints that begin with blinkPhase clear.
-  const bool marker = hintMarker.x >= 0 && hintMarker.y >= 0 && !blinkPhase;
-  add(marker ? hintMarker.x : -1);
-  add(marker ? hintMarker.y : -1);
   return inputs;
 }
 
-bool TovelDisplay::PictureUnchanged() const {
-  if (!painted_ || PictureInputs() != paintedInputs_) return false;
+std::optional<Point> TovelDisplay::MarkerDrawPoint() const {
+  // The marker shows in paints of a status that begin with blinkPhase clear. The triangle
+  // stands above what it points at; a hand card's glyph point is its left edge plus 2, so the
+  // marker centres on the card's visible strip.
+  if (status.empty() || hintMarker.x < 0 || hintMarker.y < 0 || blinkPhase) return std::nullopt;
+  const bool handCard = hintMarker.y == positions[0].y;
+  return Point{handCard ? hintMarker.x - 7 : hintMarker.x, hintMarker.y - 12};
+}
+
+bool TovelDisplay::BaseUnchanged() const {
+  if (!painted_ || BaseInputs() != paintedBase_) return false;
   for (int slot = kLoadedSlots; slot < DisplayPictures::kSlotCount; ++slot) {
     if (!(pictures_[slot] == paintedCaptures_[static_cast<std::size_t>(slot - kLoadedSlots)]))
       return false;
   }
   return true;
+}
+
+bool TovelDisplay::PictureUnchanged() const {
+  const std::optional<Point> next = MarkerDrawPoint();
+  const bool sameMarker =
+      next.has_value() == paintedMarkerAt_.has_value() &&
+      (!next || (next->x == paintedMarkerAt_->x && next->y == paintedMarkerAt_->y));
+  return sameMarker && BaseUnchanged();
+}
+
+Rect TovelDisplay::MarkerChange() const {
+  const Image& marker = pictures_[kMarkerSlot];
+  Rect box{0, 0, 0, 0};
+  bool any = false;
+  for (const std::optional<Point>& at : {paintedMarkerAt_, MarkerDrawPoint()}) {
+    if (!at) continue;
+    const Rect r{at->x, at->y, at->x + marker.Width(), at->y + marker.Height()};
+    box = any ? Rect{std::min(box.left, r.left), std::min(box.top, r.top),
+                     std::max(box.right, r.right), std::max(box.bottom, r.bottom)}
+              : r;
+    any = true;
+  }
+  return box;
 }
 
 void TovelDisplay::PaintUnchanged() {
@@ -203,7 +232,8 @@ void TovelDisplay::PaintUnchanged() {
 
 void TovelDisplay::OnPaint(DrawingSurface& surface) {
   painted_ = true;
-  paintedInputs_ = PictureInputs();
+  paintedBase_ = BaseInputs();
+  paintedMarkerAt_ = MarkerDrawPoint();
   for (int slot = kLoadedSlots; slot < DisplayPictures::kSlotCount; ++slot)
     paintedCaptures_[static_cast<std::size_t>(slot - kLoadedSlots)] = pictures_[slot];
   // The display continues the window's skin, so its own background is the skin under it.
@@ -336,15 +366,7 @@ void TovelDisplay::DrawNumbers(DrawingSurface& surface) const {
 }
 
 void TovelDisplay::DrawMarker(DrawingSurface& surface) {
-  if (hintMarker.x >= 0 && hintMarker.y >= 0) {
-    if (!blinkPhase) {
-      // The triangle stands above what it points at; a hand card's glyph point is its left edge
-      // plus 2, so the marker centres on the card's visible strip.
-      const bool handCard = hintMarker.y == positions[0].y;
-      DrawPicture(surface, kMarkerSlot,
-                  Point{handCard ? hintMarker.x - 7 : hintMarker.x, hintMarker.y - 12});
-    }
-  }
+  if (const std::optional<Point> at = MarkerDrawPoint()) DrawPicture(surface, kMarkerSlot, *at);
   StepMarker();
 }
 
@@ -358,8 +380,8 @@ void TovelDisplay::StepMarker() {
 }
 
 void TovelDisplay::Invalidate() {
-  if (invalidateUnchanged && PictureUnchanged()) {
-    invalidateUnchanged();
+  if (invalidateMarker && BaseUnchanged()) {
+    invalidateMarker();
   } else if (invalidate) {
     invalidate();
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,18 @@ class TovelDisplay {
 
   // Asked for by SetStatus and SetHint: the host repaints the whole control (erase requested).
   std::function<void()> invalidate;
-  // Asked for instead, by hosts that keep the last picture, when the next paint would compose
-  // exactly that picture again (the monitor hands in an unchanged table ten times a second):
-  // the host then paints a pixel's worth through PaintUnchanged.
-  std::function<void()> invalidateUnchanged;
-  // Whether a paint now would compose the picture of the last paint.
+  // Asked for instead, by hosts that keep the last picture, when a paint now would change at
+  // most the marker (the monitor hands in an unchanged table ten times a second): the host then
+  // shows only MarkerChange anew, or paints nothing through PaintUnchanged.
+  std::function<void()> invalidateMarker;
+  // Whether a paint now would compose the last paint's picture, apart from the marker.
+  bool BaseUnchanged() const;
+  // Whether a paint now would compose exactly the last paint's picture.
   bool PictureUnchanged() const;
+  // Where a paint now would differ from the last one when the rest is unchanged: the marker's
+  // picture where the last paint drew it and where the next one draws it (right and bottom
+  // exclusive; empty when neither draws it).
+  Rect MarkerChange() const;
   // A paint of an unchanged picture: nothing is drawn, but the marker's blinking moves on as
   // in every paint.
   void PaintUnchanged();
@@ -82,13 +89,16 @@ class TovelDisplay {
   bool StatusShows(int position) const;
   void Invalidate();
   void StepMarker();
-  // Everything a paint composes from, as it stands now.
-  std::string PictureInputs() const;
+  // Everything a paint composes from, as it stands now, but the marker.
+  std::string BaseInputs() const;
+  // Where a paint now draws the marker's picture, if it does.
+  std::optional<Point> MarkerDrawPoint() const;
 
   DisplayPictures& pictures_;
   const GameState& state_;
   const SettingsValues& settings_;
   bool painted_ = false;
-  std::string paintedInputs_;
+  std::string paintedBase_;
+  std::optional<Point> paintedMarkerAt_;
   std::array<Image, DisplayPictures::kSlotCount - kLoadedSlots> paintedCaptures_;
 };

@@ -11,16 +11,23 @@
 
 // One paint of the display: composed on the canvas off screen, then copied to the window in
 // one go, so the window never shows a half-drawn picture. Without a canvas (the system refused
-// one) it draws straight to the window rather than not at all. A picture that would come out as
-// the canvas holds it is not composed again: the canvas is only copied where the system asks.
+// one) it draws straight to the window rather than not at all. The canvas keeps the last
+// picture: a paint that would compose it again is not composed (only copied where the system
+// asks), and one that changes only the marker is copied only where the marker was or goes.
 inline void PaintDisplay(HWND control, TovelDisplay& display, DisplayCanvas& canvas) {
   RECT client{};
   GetClientRect(control, &client);
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
-  const bool unchanged = canvas.Holds(width, height) && display.PictureUnchanged();
-  // A new picture is shown whole, whatever part was asked for.
-  if (!unchanged) InvalidateRect(control, nullptr, FALSE);
+  const bool kept = canvas.Holds(width, height) && display.BaseUnchanged();
+  const bool unchanged = kept && display.PictureUnchanged();
+  if (!kept) {
+    InvalidateRect(control, nullptr, FALSE);  // a new picture is shown whole
+  } else if (!unchanged) {
+    const Rect marker = display.MarkerChange();
+    const RECT area{marker.left, marker.top, marker.right, marker.bottom};
+    InvalidateRect(control, &area, FALSE);
+  }
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(control, &paint);
   if (dc == nullptr) return;
@@ -41,10 +48,11 @@ inline void PaintDisplay(HWND control, TovelDisplay& display, DisplayCanvas& can
 }
 
 // The display's repaint requests invalidate the whole control, erase requested; a request that
-// changes nothing on the picture invalidates one pixel, so that its paint still comes in turn.
+// changes at most the marker invalidates one pixel, so that its paint still comes in turn (the
+// paint then widens it to the marker's place).
 inline void AttachDisplay(HWND control, TovelDisplay& display) {
   display.invalidate = [control] { InvalidateRect(control, nullptr, TRUE); };
-  display.invalidateUnchanged = [control] {
+  display.invalidateMarker = [control] {
     const RECT pixel{0, 0, 1, 1};
     InvalidateRect(control, &pixel, FALSE);
   };

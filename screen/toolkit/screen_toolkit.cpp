@@ -77,16 +77,16 @@ bool ScreenToolkit::FindResourceInWindowFuzzy(WindowHandle window, int id, Point
 
 bool ScreenToolkit::FindResourceInArea(WindowHandle window, int id, Point& out, Rect area,
                                        bool exact, int percentage) {
-  CaptureRegionInto(window, area, area_);
   // The live screen changes under any memo; only the snapshot's areas are remembered.
   const bool remembered = window != platform_.windows.DesktopWindow();
   const SearchMemo::Query query{id, tolerance, percentage, exact};
   SearchMemo::Answer answer;
-  if (!remembered || !memo_.Recall(area, area_, query, answer)) {
+  if (!remembered || !memo_.Recall(area, snapshot, query, answer)) {
+    CaptureRegionInto(window, area, area_);
     const Image templ = LoadResourceBitmap(id);
     answer.found = exact ? FindBitmapExact(area_, templ, answer.hit, tolerance)
                          : FindBitmapFuzzy(area_, templ, answer.hit, percentage, tolerance);
-    if (remembered) memo_.Remember(area, query, answer);
+    if (remembered) memo_.Remember(area, area_, query, answer);
   }
   if (!answer.found) return false;
   out = {answer.hit.x + area.left, answer.hit.y + area.top};

@@ -1,6 +1,9 @@
 #include "screen/toolkit/search_memo.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "screen/toolkit/bitmap_ops.h"
 
 namespace {
 
@@ -25,31 +28,44 @@ SearchMemo::Entry* SearchMemo::Find(Rect area) {
   return nullptr;
 }
 
-bool SearchMemo::Recall(Rect area, const Image& pixels, const Query& query, Answer& answer) {
+// Compared in place, row by row, so that a search answered from memory copies nothing. An area
+// reaching beyond the source is compared as the copy that shows it black there.
+bool SearchMemo::Recall(Rect area, const Image& source, const Query& query, Answer& answer) {
+  Entry* e = Find(area);
+  if (e == nullptr) return false;
+  const auto known = std::find_if(e->answers.begin(), e->answers.end(),
+                                  [&](const auto& qa) { return SameQuery(qa.first, query); });
+  if (known == e->answers.end()) return false;
+  const bool inside = area.left >= 0 && area.top >= 0 && area.right < source.Width() &&
+                      area.bottom < source.Height();
+  if (inside) {
+    const auto bytes = static_cast<std::size_t>(3 * e->pixels.Width());
+    for (int y = 0; y < e->pixels.Height(); ++y) {
+      if (std::memcmp(e->pixels.Row(y), source.Row(area.top + y) + 3 * area.left, bytes) != 0)
+        return false;
+    }
+  } else {
+    CopyBitmapRegionInto(source, area, scratch_);
+    if (!(scratch_ == e->pixels)) return false;
+  }
+  e->lastUse = ++uses_;
+  answer = known->second;
+  return true;
+}
+
+void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
+                          const Answer& answer) {
   Entry* e = Find(area);
   if (e == nullptr) {
     MakeRoom(BytesOf(pixels));
-    entries_.push_back(Entry{area, pixels, {}, ++uses_});
-    return false;
-  }
-  e->lastUse = ++uses_;
-  if (!(e->pixels == pixels)) {
+    entries_.push_back(Entry{area, pixels, {}, 0});
+    e = &entries_.back();
+  } else if (!(e->pixels == pixels)) {
     e->pixels = pixels;
     e->answers.clear();
-    return false;
   }
-  for (const auto& [q, a] : e->answers) {
-    if (SameQuery(q, query)) {
-      answer = a;
-      return true;
-    }
-  }
-  return false;
-}
-
-void SearchMemo::Remember(Rect area, const Query& query, const Answer& answer) {
-  Entry* e = Find(area);
-  if (e != nullptr) e->answers.emplace_back(query, answer);
+  e->lastUse = ++uses_;
+  e->answers.emplace_back(query, answer);
 }
 
 void SearchMemo::MakeRoom(std::size_t bytes) {

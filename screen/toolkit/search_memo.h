@@ -28,11 +28,12 @@ class SearchMemo {
   static constexpr std::size_t kMostAreas = 64;
   static constexpr std::size_t kMostBytes = 8u << 20;
 
-  // Takes the area's pixels as they are now (forgetting the area's answers when they differ
-  // from those remembered) and gives this search's answer when it is known.
-  bool Recall(Rect area, const Image& pixels, const Query& query, Answer& answer);
-  // The answer of a search in the area last given to Recall.
-  void Remember(Rect area, const Query& query, const Answer& answer);
+  // The remembered answer of this search when the area of source (inclusive, source
+  // coordinates) shows the pixels it was remembered with.
+  bool Recall(Rect area, const Image& source, const Query& query, Answer& answer);
+  // The answer of a search over pixels, the area's copy; an area whose pixels changed forgets
+  // its earlier answers.
+  void Remember(Rect area, const Image& pixels, const Query& query, const Answer& answer);
 
   std::size_t areas() const { return entries_.size(); }
 
@@ -47,5 +48,6 @@ class SearchMemo {
   void MakeRoom(std::size_t bytes);
 
   std::vector<Entry> entries_;
+  Image scratch_;
   std::uint64_t uses_ = 0;
 };

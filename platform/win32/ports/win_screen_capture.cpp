@@ -31,7 +31,7 @@ void WinScreenCapture::Release() {
     ::DeleteDC(static_cast<HDC>(memoryDc_));
   }
   if (bitmap_ != nullptr) ::DeleteObject(static_cast<HGDIOBJ>(bitmap_));
-  memoryDc_ = bitmap_ = previousBitmap_ = nullptr;
+  memoryDc_ = bitmap_ = previousBitmap_ = bits_ = nullptr;
   bitmapWidth_ = bitmapHeight_ = 0;
 }
 
@@ -40,8 +40,11 @@ bool WinScreenCapture::PrepareBitmap(void* screenDc, int width, int height) {
   Release();
   HDC screen = static_cast<HDC>(screenDc);
   HDC memory = ::CreateCompatibleDC(screen);
-  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-  if (memory == nullptr || bitmap == nullptr) {
+  // Pixels in the Image's own layout: the copy out of it is one block, with no conversion.
+  const BITMAPINFO format = ImageBitmapInfo(width, height);
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (memory == nullptr || bitmap == nullptr || bits == nullptr) {
     if (bitmap != nullptr) ::DeleteObject(bitmap);
     if (memory != nullptr) ::DeleteDC(memory);
     return false;
@@ -49,6 +52,7 @@ bool WinScreenCapture::PrepareBitmap(void* screenDc, int width, int height) {
   previousBitmap_ = ::SelectObject(memory, bitmap);
   memoryDc_ = memory;
   bitmap_ = bitmap;
+  bits_ = bits;
   bitmapWidth_ = width;
   bitmapHeight_ = height;
   return true;
@@ -102,17 +106,9 @@ bool WinScreenCapture::CaptureInto(Rect inclusive, Image& out) {
     return false;
   }
 
+  ::GdiFlush();               // the copy is done before its pixels are read
   out.Resize(width, height);  // keeps the buffer when it is large enough
-  BITMAPINFO format = ImageBitmapInfo(width, height);
-  // GetDIBits wants the bitmap out of any context while it reads.
-  HBITMAP bitmap = static_cast<HBITMAP>(bitmap_);
-  ::SelectObject(memory, static_cast<HGDIOBJ>(previousBitmap_));
-  const int rows = ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), out.PixelRows(),
-                               &format, DIB_RGB_COLORS);
-  ::SelectObject(memory, bitmap);
-  if (rows != height) {
-    out = Image();
-    return false;
-  }
+  std::memcpy(out.PixelRows(), bits_,
+              static_cast<std::size_t>(out.RowStride()) * static_cast<std::size_t>(height));
   return true;
 }

@@ -5,9 +5,9 @@
 #include "platform/screen_capture.h"
 
 // Live copies of the screen through the desktop window's device context. The memory context
-// and its bitmap are kept between captures of one size, and CaptureInto writes into the
-// caller's picture when it already has the size: a pass that captures the same window again
-// allocates nothing large.
+// and its device-independent bitmap (an Image's layout) are kept between captures of one size, and
+// CaptureInto writes into the caller's picture when it already has the size: a pass that captures
+// the same window again allocates nothing large.
 class WinScreenCapture : public ScreenCapture {
  public:
   WinScreenCapture() = default;
@@ -31,6 +31,7 @@ class WinScreenCapture : public ScreenCapture {
   void* memoryDc_ = nullptr;
   void* bitmap_ = nullptr;
   void* previousBitmap_ = nullptr;
+  void* bits_ = nullptr;  // the bitmap's pixels, laid out as an Image's
   int bitmapWidth_ = 0;
   int bitmapHeight_ = 0;
 };

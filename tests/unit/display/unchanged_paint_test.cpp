@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -8,19 +9,30 @@
 
 namespace {
 
-// A display whose host skips the composing of unchanged pictures, as the window does: what it
-// shows must be, paint for paint, what a display that composes every paint shows, and its
-// marker must blink the same.
+// A display whose host skips what it can, as the window does: an unchanged picture is not
+// composed, and of one whose marker alone changed only the marker's change reaches the screen.
+// What it shows must be, paint for paint, what a display that composes and shows every paint
+// whole shows, and its marker must blink the same.
 struct SkippingHost : DisplayScene {
   Image shown;
-  int composed = 0;
+  int whole = 0;
   void PaintNow() {
     if (display.PictureUnchanged()) {
       display.PaintUnchanged();
       return;
     }
-    shown = Paint();
-    ++composed;
+    const bool markerOnly = display.BaseUnchanged();
+    const Rect change = display.MarkerChange();
+    const Image composed = Paint();
+    if (!markerOnly) {
+      shown = composed;
+      ++whole;
+      return;
+    }
+    for (int y = std::max(0, change.top); y < std::min(change.bottom, shown.Height()); ++y) {
+      for (int x = std::max(0, change.left); x < std::min(change.right, shown.Width()); ++x)
+        shown.SetPixel(x, y, composed.PixelAt(x, y));
+    }
   }
 };
 
@@ -63,6 +75,9 @@ TEST(UnchangedPaint, ShowsAndBlinksAsComposingEveryPaint) {
       {status({15})},
       {status({15})},
       {status({15})},
+      {status({15}), hint({0})},
+      {status({15}), hint({0})},
+      {status({15}), hint({0})},
       {trickWon, status({15})},
       {status({32})},
       {capture, status({32})},
@@ -87,32 +102,33 @@ TEST(UnchangedPaint, ShowsAndBlinksAsComposingEveryPaint) {
     EXPECT_EQ(skipping.display.blinkPhase, every.display.blinkPhase) << "tick " << t;
     EXPECT_EQ(skipping.display.hintMarker, every.display.hintMarker) << "tick " << t;
   }
-  // Most ticks changed nothing on the picture.
-  EXPECT_LT(skipping.composed, static_cast<int>(ticks.size()) * 3 / 4);
+  // Most ticks changed nothing on the picture but the marker.
+  EXPECT_LT(skipping.whole, static_cast<int>(ticks.size()) / 2);
 }
 
-TEST(UnchangedPaint, OnlyAChangedPictureAsksForAWholeRepaint) {
+TEST(UnchangedPaint, OnlyAChangeBesideTheMarkerAsksForAWholeRepaint) {
   DisplayScene scene;
   int whole = 0;
-  int pixel = 0;
+  int marker = 0;
   scene.display.invalidate = [&whole] { ++whole; };
-  scene.display.invalidateUnchanged = [&pixel] { ++pixel; };
+  scene.display.invalidateMarker = [&marker] { ++marker; };
   scene.display.SetStatus(Status({13}));
   EXPECT_EQ(1, whole);  // nothing painted yet
   scene.Paint();
   scene.display.SetStatus(Status({13}));
   scene.display.SetHint({});
   EXPECT_EQ(1, whole);
-  EXPECT_EQ(2, pixel);
-  scene.display.SetHint({13});  // the marker shows
-  EXPECT_EQ(2, whole);
-  scene.Paint();
-  scene.display.SetStatus(Status({13}));  // the marker's dark phase
-  EXPECT_EQ(3, whole);
+  EXPECT_EQ(2, marker);
+  EXPECT_TRUE(scene.display.PictureUnchanged());
+  scene.display.SetHint({5});  // the marker shows, over hand card 5
+  EXPECT_EQ(1, whole);
+  EXPECT_FALSE(scene.display.PictureUnchanged());
+  EXPECT_EQ(Rect({50, 130, 50 + scene.pictures[0].Width(), 130 + scene.pictures[0].Height()}),
+            scene.display.MarkerChange());
   scene.Paint();
   scene.state.handCards[0] = CCard('A', 'S');
   scene.display.SetStatus(Status({13}));
-  EXPECT_EQ(4, whole);
+  EXPECT_EQ(2, whole);
 }
 
 }  // namespace

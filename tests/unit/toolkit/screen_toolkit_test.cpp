@@ -129,10 +129,20 @@ TEST_F(ScreenToolkitTest, RepeatedSearchesFollowEveryChangeOfTheirArea) {
   content.picture.Blit(templ, 40, 30);
   toolkit.SnapshotWindow(browser);
   EXPECT_EQ(exact(), centre);
-  // Another area of the same pixels has its own answers, in its own coordinates.
+  // Another area of the same pixels has its own answers, in its own coordinates; so has one
+  // reaching beyond the window, black there.
   Point out;
   ASSERT_TRUE(toolkit.FindResourceInWindow(browser, 223, out, {30, 25, 95, 65}));
   EXPECT_EQ(out, centre);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(toolkit.FindResourceInWindow(browser, 223, out, {-20, -10, 70, 50}));
+  }
+  content.picture.FillRect({40, 30, 60, 40}, Rgb(30, 100, 30));
+  toolkit.SnapshotWindow(browser);
+  EXPECT_FALSE(toolkit.FindResourceInWindow(browser, 223, out, {-20, -10, 70, 50}));
+  EXPECT_EQ(exact(), none);
+  content.picture.Blit(templ, 40, 30);
+  toolkit.SnapshotWindow(browser);
 
   // Bounded, however many areas are searched.
   for (int x = 0; x < 200; ++x)
