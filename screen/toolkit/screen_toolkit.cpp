@@ -29,6 +29,7 @@ Image ScreenToolkit::LoadResourceBitmap(int id) {
 }
 
 void ScreenToolkit::SnapshotWindow(WindowHandle window) {
+  memo_.NewPass();
   Rect r;
   if (!platform_.windows.GetWindowRect(window, r)) {
     snapshot.Resize(0, 0);  // nothing to read from a window that has gone

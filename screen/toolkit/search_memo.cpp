@@ -49,6 +49,7 @@ bool SearchMemo::Recall(Rect area, const Image& source, const Query& query, Answ
     if (!(scratch_ == e->pixels)) return false;
   }
   e->lastUse = ++uses_;
+  e->lastPass = pass_;
   answer = known->second;
   return true;
 }
@@ -58,14 +59,20 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
   Entry* e = Find(area);
   if (e == nullptr) {
     MakeRoom(BytesOf(pixels));
-    entries_.push_back(Entry{area, pixels, {}, 0});
+    entries_.push_back(Entry{area, pixels, {}, 0, 0});
     e = &entries_.back();
   } else if (!(e->pixels == pixels)) {
     e->pixels = pixels;
     e->answers.clear();
   }
   e->lastUse = ++uses_;
+  e->lastPass = pass_;
   e->answers.emplace_back(query, answer);
+}
+
+void SearchMemo::NewPass() {
+  ++pass_;
+  std::erase_if(entries_, [this](const Entry& e) { return e.lastPass + kKeptPasses < pass_; });
 }
 
 void SearchMemo::MakeRoom(std::size_t bytes) {

@@ -27,6 +27,12 @@ class SearchMemo {
 
   static constexpr std::size_t kMostAreas = 64;
   static constexpr std::size_t kMostBytes = 8u << 20;
+  // An area not searched for this many passes is forgotten: the memo holds what the table
+  // shows now, not every place the table has been over a long session.
+  static constexpr std::uint64_t kKeptPasses = 30;
+
+  // A new snapshot: a new pass begins.
+  void NewPass();
 
   // The remembered answer of this search when the area of source (inclusive, source
   // coordinates) shows the pixels it was remembered with.
@@ -43,6 +49,7 @@ class SearchMemo {
     Image pixels;
     std::vector<std::pair<Query, Answer>> answers;
     std::uint64_t lastUse = 0;
+    std::uint64_t lastPass = 0;
   };
   Entry* Find(Rect area);
   void MakeRoom(std::size_t bytes);
@@ -50,4 +57,5 @@ class SearchMemo {
   std::vector<Entry> entries_;
   Image scratch_;
   std::uint64_t uses_ = 0;
+  std::uint64_t pass_ = 0;
 };

@@ -149,6 +149,12 @@ TEST_F(ScreenToolkitTest, RepeatedSearchesFollowEveryChangeOfTheirArea) {
     toolkit.FindResourceInWindow(browser, 223, out, {x, 0, x + 300, 300});
   EXPECT_LE(toolkit.memo().areas(), SearchMemo::kMostAreas);
   EXPECT_EQ(exact(), centre);
+  // Areas no longer searched are forgotten after a while; those searched at every pass stay.
+  for (std::uint64_t pass = 0; pass <= SearchMemo::kKeptPasses; ++pass) {
+    toolkit.SnapshotWindow(browser);
+    EXPECT_EQ(exact(), centre);
+  }
+  EXPECT_EQ(toolkit.memo().areas(), 1u);
 }
 
 TEST_F(ScreenToolkitTest, PixelSearchUsesTheTolerance) {
