@@ -14,8 +14,8 @@ namespace session {
 struct SessionOptions {
   std::string practiceExe;  // Windows paths
   std::string corvaneExe;
-  // Corvane.exe runs from a copy here, so that it starts with no settings file as on a fresh
-  // machine; the practice record is written here too.
+  // Corvane.exe runs from a copy here, with the settings file below (none: as on a fresh
+  // machine); the practice record is written here too.
   std::string workFolder;
   unsigned seed = 18;
   // The points that end a game at the site (shorter games for tests). Between games the site
