@@ -9,8 +9,10 @@
 // auto-play on a practice site told to hold it, then monitored after Stop - and auto-play.
 // "--state games" plays N games in a row through the lobby instead (for the memory figures).
 // Lines for the caller: "@measure <state> start" and "@measure <state> end" around the measured
-// time; "@game <n> gdi=<count> user=<count>" after each game of a games run (-1: the system does
-// not answer). Exit code: 0 done, 1 the state was not reached or a program ended, 2 bad options.
+// time; "@game <n> gdi=<count> user=<count>" after each game of a games run, once the site has
+// gone on through its lobby and dealt the next game (-1: the system does not answer). Exit code: 0
+// done, 1 the state was not reached or a program ended, 2 bad options.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,7 +95,8 @@ int NoGame(const Options& o) {
   return 0;
 }
 
-// Plays games in a row through the lobby and reports after each.
+// Plays games in a row through the lobby and reports after each, counted once the next game is
+// dealt: a game's end pages and the lobby belong to it.
 int Games(session::PlaySession& play, const Options& o) {
   int reported = 0;
   const DWORD start = GetTickCount();
@@ -103,7 +106,7 @@ int Games(session::PlaySession& play, const Options& o) {
       Say("auto-play stopped after " + std::to_string(reported) + " game(s)");
       return 1;
     }
-    if (GetTickCount() - start > static_cast<DWORD>(o.games) * 300000) {
+    if (GetTickCount() - start > static_cast<DWORD>(o.games + 1) * 300000) {
       Say("time ran out after " + std::to_string(reported) + " game(s)");
       return 1;
     }
