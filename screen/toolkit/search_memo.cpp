@@ -59,7 +59,7 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
   Entry* e = Find(area);
   if (e == nullptr) {
     MakeRoom(BytesOf(pixels));
-    entries_.push_back(Entry{area, pixels, {}, 0, 0});
+    entries_.push_back(Entry{area, TakeSpare(pixels), {}, 0, 0});
     e = &entries_.back();
   } else if (!(e->pixels == pixels)) {
     e->pixels = pixels;
@@ -72,7 +72,33 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
 
 void SearchMemo::NewPass() {
   ++pass_;
+  for (Entry& e : entries_)
+    if (e.lastPass + kKeptPasses < pass_) Retire(e);
   std::erase_if(entries_, [this](const Entry& e) { return e.lastPass + kKeptPasses < pass_; });
+}
+
+// The table's areas move with it from game to game but keep their sizes: their buffers go
+// round, rather than back to the heap in pieces that the next areas do not fit.
+void SearchMemo::Retire(Entry& entry) {
+  spare_.push_back(std::move(entry.pixels));
+  std::size_t total = 0;
+  for (const Entry& e : entries_) total += BytesOf(e.pixels);
+  for (const Image& s : spare_) total += BytesOf(s);
+  while (!spare_.empty() && (spare_.size() > kMostAreas || total > kMostBytes)) {
+    total -= BytesOf(spare_.front());
+    spare_.erase(spare_.begin());
+  }
+}
+
+Image SearchMemo::TakeSpare(const Image& pixels) {
+  const auto same = std::find_if(spare_.begin(), spare_.end(), [&](const Image& s) {
+    return s.Width() == pixels.Width() && s.Height() == pixels.Height();
+  });
+  if (same == spare_.end()) return pixels;
+  Image buffer = std::move(*same);
+  spare_.erase(same);
+  buffer = pixels;  // into the buffer it has
+  return buffer;
 }
 
 void SearchMemo::MakeRoom(std::size_t bytes) {
@@ -84,6 +110,7 @@ void SearchMemo::MakeRoom(std::size_t bytes) {
         std::min_element(entries_.begin(), entries_.end(),
                          [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
     total -= BytesOf(oldest->pixels);
+    Retire(*oldest);
     entries_.erase(oldest);
   }
 }

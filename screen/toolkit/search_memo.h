@@ -52,9 +52,12 @@ class SearchMemo {
     std::uint64_t lastPass = 0;
   };
   Entry* Find(Rect area);
+  void Retire(Entry& entry);             // its pixel buffer kept for a later area of the same size
+  Image TakeSpare(const Image& pixels);  // a copy, in a kept buffer when one fits
   void MakeRoom(std::size_t bytes);
 
   std::vector<Entry> entries_;
+  std::vector<Image> spare_;
   Image scratch_;
   std::uint64_t uses_ = 0;
   std::uint64_t pass_ = 0;
