@@ -16,8 +16,8 @@ bool SameQuery(const SearchMemo::Query& a, const SearchMemo::Query& b) {
          a.percentage == b.percentage && a.exact == b.exact;
 }
 
-std::size_t BytesOf(const Image& image) {
-  return static_cast<std::size_t>(image.RowStride()) * static_cast<std::size_t>(image.Height());
+std::size_t RowBytes(int width) {
+  return static_cast<std::size_t>(3 * width);
 }
 
 }  // namespace
@@ -26,6 +26,32 @@ SearchMemo::Entry* SearchMemo::Find(Rect area) {
   for (Entry& e : entries_)
     if (SameRect(e.area, area)) return &e;
   return nullptr;
+}
+
+// The entry's rows against those of source from (left, top), which the caller keeps inside.
+bool SearchMemo::SameRows(const Entry& e, const Image& source, int left, int top) {
+  const std::size_t bytes = RowBytes(e.width);
+  for (int y = 0; y < e.height; ++y) {
+    if (std::memcmp(e.pixels.data() + bytes * static_cast<std::size_t>(y),
+                    source.Row(top + y) + 3 * left, bytes) != 0)
+      return false;
+  }
+  return true;
+}
+
+void SearchMemo::Keep(Entry& e, const Image& pixels) {
+  e.width = pixels.Width();
+  e.height = pixels.Height();
+  const std::size_t bytes = RowBytes(e.width);
+  const std::size_t total = bytes * static_cast<std::size_t>(e.height);
+  if (e.pixels.capacity() < total) {
+    std::vector<std::uint8_t> block;
+    block.reserve(std::max(total, kOwnBlockBytes));
+    e.pixels.swap(block);
+  }
+  e.pixels.resize(total);
+  for (int y = 0; y < e.height; ++y)
+    std::memcpy(e.pixels.data() + bytes * static_cast<std::size_t>(y), pixels.Row(y), bytes);
 }
 
 // Compared in place, row by row, so that a search answered from memory copies nothing. An area
@@ -39,14 +65,12 @@ bool SearchMemo::Recall(Rect area, const Image& source, const Query& query, Answ
   const bool inside = area.left >= 0 && area.top >= 0 && area.right < source.Width() &&
                       area.bottom < source.Height();
   if (inside) {
-    const auto bytes = static_cast<std::size_t>(3 * e->pixels.Width());
-    for (int y = 0; y < e->pixels.Height(); ++y) {
-      if (std::memcmp(e->pixels.Row(y), source.Row(area.top + y) + 3 * area.left, bytes) != 0)
-        return false;
-    }
+    if (!SameRows(*e, source, area.left, area.top)) return false;
   } else {
     CopyBitmapRegionInto(source, area, scratch_);
-    if (!(scratch_ == e->pixels)) return false;
+    if (scratch_.Width() != e->width || scratch_.Height() != e->height ||
+        !SameRows(*e, scratch_, 0, 0))
+      return false;
   }
   e->lastUse = ++uses_;
   e->lastPass = pass_;
@@ -58,11 +82,14 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
                           const Answer& answer) {
   Entry* e = Find(area);
   if (e == nullptr) {
-    MakeRoom(BytesOf(pixels));
-    entries_.push_back(Entry{area, TakeSpare(pixels), {}, 0, 0});
+    MakeRoom(RowBytes(pixels.Width()) * static_cast<std::size_t>(pixels.Height()));
+    entries_.emplace_back();
     e = &entries_.back();
-  } else if (!(e->pixels == pixels)) {
-    e->pixels = pixels;
+    e->area = area;
+    Keep(*e, pixels);
+  } else if (e->width != pixels.Width() || e->height != pixels.Height() ||
+             !SameRows(*e, pixels, 0, 0)) {
+    Keep(*e, pixels);
     e->answers.clear();
   }
   e->lastUse = ++uses_;
@@ -72,45 +99,18 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
 
 void SearchMemo::NewPass() {
   ++pass_;
-  for (Entry& e : entries_)
-    if (e.lastPass + kKeptPasses < pass_) Retire(e);
   std::erase_if(entries_, [this](const Entry& e) { return e.lastPass + kKeptPasses < pass_; });
-}
-
-// The table's areas move with it from game to game but keep their sizes: their buffers go
-// round, rather than back to the heap in pieces that the next areas do not fit.
-void SearchMemo::Retire(Entry& entry) {
-  spare_.push_back(std::move(entry.pixels));
-  std::size_t total = 0;
-  for (const Entry& e : entries_) total += BytesOf(e.pixels);
-  for (const Image& s : spare_) total += BytesOf(s);
-  while (!spare_.empty() && (spare_.size() > kMostAreas || total > kMostBytes)) {
-    total -= BytesOf(spare_.front());
-    spare_.erase(spare_.begin());
-  }
-}
-
-Image SearchMemo::TakeSpare(const Image& pixels) {
-  const auto same = std::find_if(spare_.begin(), spare_.end(), [&](const Image& s) {
-    return s.Width() == pixels.Width() && s.Height() == pixels.Height();
-  });
-  if (same == spare_.end()) return pixels;
-  Image buffer = std::move(*same);
-  spare_.erase(same);
-  buffer = pixels;  // into the buffer it has
-  return buffer;
 }
 
 void SearchMemo::MakeRoom(std::size_t bytes) {
   std::size_t total = bytes;
-  for (const Entry& e : entries_) total += BytesOf(e.pixels);
+  for (const Entry& e : entries_) total += e.pixels.size();
   // The area used longest ago goes first.
   while (!entries_.empty() && (entries_.size() >= kMostAreas || total > kMostBytes)) {
     auto oldest =
         std::min_element(entries_.begin(), entries_.end(),
                          [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    total -= BytesOf(oldest->pixels);
-    Retire(*oldest);
+    total -= oldest->pixels.size();
     entries_.erase(oldest);
   }
 }

@@ -11,7 +11,8 @@
 // as they were: the same pixels, template, tolerance and allowance always give the same answer,
 // so a pass over a picture that has not changed since an earlier pass skips the scan. The
 // monitor reads an unchanged table ten times a second; this is what makes that cheap.
-// Bounded in entries and bytes: the areas used least recently make room.
+// Bounded in entries and bytes: the areas used least recently make room, and areas not searched
+// for a while are forgotten.
 class SearchMemo {
  public:
   struct Query {
@@ -30,6 +31,11 @@ class SearchMemo {
   // An area not searched for this many passes is forgotten: the memo holds what the table
   // shows now, not every place the table has been over a long session.
   static constexpr std::uint64_t kKeptPasses = 30;
+  // Each area's pixels are kept in a block at least this large: the Windows heap maps such a
+  // block on its own and gives its pages back when it is freed, so the areas that come and go
+  // with the table's moves never leave the heap in pieces (only the pages written are
+  // resident).
+  static constexpr std::size_t kOwnBlockBytes = 512u << 10;
 
   // A new snapshot: a new pass begins.
   void NewPass();
@@ -46,18 +52,19 @@ class SearchMemo {
  private:
   struct Entry {
     Rect area;
-    Image pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // rows top-down, 3 bytes a pixel, no padding
     std::vector<std::pair<Query, Answer>> answers;
     std::uint64_t lastUse = 0;
     std::uint64_t lastPass = 0;
   };
   Entry* Find(Rect area);
-  void Retire(Entry& entry);             // its pixel buffer kept for a later area of the same size
-  Image TakeSpare(const Image& pixels);  // a copy, in a kept buffer when one fits
   void MakeRoom(std::size_t bytes);
+  static bool SameRows(const Entry& e, const Image& source, int left, int top);
+  static void Keep(Entry& e, const Image& pixels);
 
   std::vector<Entry> entries_;
-  std::vector<Image> spare_;
   Image scratch_;
   std::uint64_t uses_ = 0;
   std::uint64_t pass_ = 0;
