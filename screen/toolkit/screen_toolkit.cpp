@@ -81,7 +81,7 @@ bool ScreenToolkit::FindResourceInArea(WindowHandle window, int id, Point& out, 
   // The live screen changes under any memo; only the snapshot's areas are remembered.
   const bool remembered = window != platform_.windows.DesktopWindow();
   const SearchMemo::Query query{id, tolerance, percentage, exact};
-  SearchMemo::Answer answer;
+  SearchMemo::Answer answer{};
   if (!remembered || !memo_.Recall(area, snapshot, query, answer)) {
     CaptureRegionInto(window, area, area_);
     const Image templ = LoadResourceBitmap(id);

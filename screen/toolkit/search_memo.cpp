@@ -22,6 +22,11 @@ std::size_t RowBytes(int width) {
 
 }  // namespace
 
+// Every page written now, so that the footprint is the same from the first pass on.
+SearchMemo::SearchMemo() : ring_(kRingBytes, 0) {
+  entries_.reserve(kMostAreas);
+}
+
 SearchMemo::Entry* SearchMemo::Find(Rect area) {
   for (Entry& e : entries_)
     if (SameRect(e.area, area)) return &e;
@@ -29,29 +34,32 @@ SearchMemo::Entry* SearchMemo::Find(Rect area) {
 }
 
 // The entry's rows against those of source from (left, top), which the caller keeps inside.
-bool SearchMemo::SameRows(const Entry& e, const Image& source, int left, int top) {
+bool SearchMemo::SameRows(const Entry& e, const Image& source, int left, int top) const {
   const std::size_t bytes = RowBytes(e.width);
   for (int y = 0; y < e.height; ++y) {
-    if (std::memcmp(e.pixels.data() + bytes * static_cast<std::size_t>(y),
+    if (std::memcmp(ring_.data() + e.offset + bytes * static_cast<std::size_t>(y),
                     source.Row(top + y) + 3 * left, bytes) != 0)
       return false;
   }
   return true;
 }
 
-void SearchMemo::Keep(Entry& e, const Image& pixels) {
-  e.width = pixels.Width();
-  e.height = pixels.Height();
+void SearchMemo::Keep(const Entry& e, const Image& pixels) {
   const std::size_t bytes = RowBytes(e.width);
-  const std::size_t total = bytes * static_cast<std::size_t>(e.height);
-  if (e.pixels.capacity() < total) {
-    std::vector<std::uint8_t> block;
-    block.reserve(std::max(total, kOwnBlockBytes));
-    e.pixels.swap(block);
-  }
-  e.pixels.resize(total);
   for (int y = 0; y < e.height; ++y)
-    std::memcpy(e.pixels.data() + bytes * static_cast<std::size_t>(y), pixels.Row(y), bytes);
+    std::memcpy(ring_.data() + e.offset + bytes * static_cast<std::size_t>(y), pixels.Row(y),
+                bytes);
+}
+
+std::size_t SearchMemo::Place(std::size_t bytes) {
+  if (head_ + bytes > ring_.size()) head_ = 0;
+  const std::size_t start = head_;
+  head_ += bytes;
+  std::erase_if(entries_, [&](const Entry& e) {
+    const std::size_t end = e.offset + RowBytes(e.width) * static_cast<std::size_t>(e.height);
+    return e.offset < start + bytes && start < end;
+  });
+  return start;
 }
 
 // Compared in place, row by row, so that a search answered from memory copies nothing. An area
@@ -59,9 +67,10 @@ void SearchMemo::Keep(Entry& e, const Image& pixels) {
 bool SearchMemo::Recall(Rect area, const Image& source, const Query& query, Answer& answer) {
   Entry* e = Find(area);
   if (e == nullptr) return false;
-  const auto known = std::find_if(e->answers.begin(), e->answers.end(),
+  const auto end = e->answers.begin() + static_cast<std::ptrdiff_t>(e->answerCount);
+  const auto known = std::find_if(e->answers.begin(), end,
                                   [&](const auto& qa) { return SameQuery(qa.first, query); });
-  if (known == e->answers.end()) return false;
+  if (known == end) return false;
   const bool inside = area.left >= 0 && area.top >= 0 && area.right < source.Width() &&
                       area.bottom < source.Height();
   if (inside) {
@@ -80,37 +89,44 @@ bool SearchMemo::Recall(Rect area, const Image& source, const Query& query, Answ
 
 void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
                           const Answer& answer) {
+  const std::size_t bytes = RowBytes(pixels.Width()) * static_cast<std::size_t>(pixels.Height());
+  if (bytes == 0 || bytes > ring_.size()) return;  // nothing to keep, or more than it holds
   Entry* e = Find(area);
+  if (e != nullptr &&
+      (e->width != pixels.Width() || e->height != pixels.Height() || !SameRows(*e, pixels, 0, 0))) {
+    if (e->width == pixels.Width() && e->height == pixels.Height()) {
+      Keep(*e, pixels);  // in its place
+      e->answerCount = 0;
+      e->nextAnswer = 0;
+    } else {
+      std::erase_if(entries_, [&](const Entry& x) { return SameRect(x.area, area); });
+      e = nullptr;
+    }
+  }
   if (e == nullptr) {
-    MakeRoom(RowBytes(pixels.Width()) * static_cast<std::size_t>(pixels.Height()));
-    entries_.emplace_back();
+    if (entries_.size() >= kMostAreas) {
+      // The area used longest ago makes room.
+      entries_.erase(
+          std::min_element(entries_.begin(), entries_.end(),
+                           [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
+    }
+    Entry fresh;
+    fresh.area = area;
+    fresh.width = pixels.Width();
+    fresh.height = pixels.Height();
+    fresh.offset = Place(bytes);
+    entries_.push_back(fresh);
     e = &entries_.back();
-    e->area = area;
     Keep(*e, pixels);
-  } else if (e->width != pixels.Width() || e->height != pixels.Height() ||
-             !SameRows(*e, pixels, 0, 0)) {
-    Keep(*e, pixels);
-    e->answers.clear();
   }
   e->lastUse = ++uses_;
   e->lastPass = pass_;
-  e->answers.emplace_back(query, answer);
+  e->answers[e->nextAnswer] = {query, answer};
+  e->nextAnswer = (e->nextAnswer + 1) % kMostAnswers;
+  e->answerCount = std::min(e->answerCount + 1, kMostAnswers);
 }
 
 void SearchMemo::NewPass() {
   ++pass_;
   std::erase_if(entries_, [this](const Entry& e) { return e.lastPass + kKeptPasses < pass_; });
-}
-
-void SearchMemo::MakeRoom(std::size_t bytes) {
-  std::size_t total = bytes;
-  for (const Entry& e : entries_) total += e.pixels.size();
-  // The area used longest ago goes first.
-  while (!entries_.empty() && (entries_.size() >= kMostAreas || total > kMostBytes)) {
-    auto oldest =
-        std::min_element(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-    total -= oldest->pixels.size();
-    entries_.erase(oldest);
-  }
 }

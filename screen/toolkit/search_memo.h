@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,31 +12,32 @@
 // as they were: the same pixels, template, tolerance and allowance always give the same answer,
 // so a pass over a picture that has not changed since an earlier pass skips the scan. The
 // monitor reads an unchanged table ten times a second; this is what makes that cheap.
-// Bounded in entries and bytes: the areas used least recently make room, and areas not searched
-// for a while are forgotten.
+// The pixels live in one ring of fixed size, written once at the start: the areas that come and
+// go as the table moves from game to game take no memory from the heap, so a long session keeps
+// the same footprint. A new area overwrites the oldest ones in the ring; areas not searched for
+// a while are forgotten.
 class SearchMemo {
  public:
+  // Plain aggregates (no member initialisers), so that the entries' fixed arrays of them can be
+  // built inside this class.
   struct Query {
-    int templateId = 0;
-    int tolerance = 0;
-    int percentage = 0;
-    bool exact = false;
+    int templateId;
+    int tolerance;
+    int percentage;
+    bool exact;
   };
   struct Answer {
-    bool found = false;
+    bool found;
     Point hit;  // in the area's picture
   };
 
+  static constexpr std::size_t kRingBytes = 4u << 20;
   static constexpr std::size_t kMostAreas = 64;
-  static constexpr std::size_t kMostBytes = 8u << 20;
-  // An area not searched for this many passes is forgotten: the memo holds what the table
-  // shows now, not every place the table has been over a long session.
+  static constexpr std::size_t kMostAnswers = 8;  // per area; the oldest makes room
+  // An area not searched for this many passes is forgotten.
   static constexpr std::uint64_t kKeptPasses = 30;
-  // Each area's pixels are kept in a block at least this large: the Windows heap maps such a
-  // block on its own and gives its pages back when it is freed, so the areas that come and go
-  // with the table's moves never leave the heap in pieces (only the pages written are
-  // resident).
-  static constexpr std::size_t kOwnBlockBytes = 512u << 10;
+
+  SearchMemo();
 
   // A new snapshot: a new pass begins.
   void NewPass();
@@ -52,18 +54,23 @@ class SearchMemo {
  private:
   struct Entry {
     Rect area;
+    std::size_t offset = 0;  // of its rows in the ring: top-down, 3 bytes a pixel, no padding
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // rows top-down, 3 bytes a pixel, no padding
-    std::vector<std::pair<Query, Answer>> answers;
+    std::array<std::pair<Query, Answer>, kMostAnswers> answers{};
+    std::size_t answerCount = 0;
+    std::size_t nextAnswer = 0;
     std::uint64_t lastUse = 0;
     std::uint64_t lastPass = 0;
   };
   Entry* Find(Rect area);
-  void MakeRoom(std::size_t bytes);
-  static bool SameRows(const Entry& e, const Image& source, int left, int top);
-  static void Keep(Entry& e, const Image& pixels);
+  // Room in the ring for a new area's pixels; the areas there before are forgotten.
+  std::size_t Place(std::size_t bytes);
+  bool SameRows(const Entry& e, const Image& source, int left, int top) const;
+  void Keep(const Entry& e, const Image& pixels);
 
+  std::vector<std::uint8_t> ring_;
+  std::size_t head_ = 0;
   std::vector<Entry> entries_;
   Image scratch_;
   std::uint64_t uses_ = 0;
