@@ -50,7 +50,7 @@ class ScreenToolkit {
   Platform& platform() { return platform_; }
   const SearchMemo& memo() const { return memo_; }
   // Every search answered afresh from now on (benchmarks of changing pictures).
-  void ForgetSearches() { memo_ = SearchMemo(); }
+  void ForgetSearches() { memo_.Clear(); }
 
  private:
   // A resource template searched in an area of the window, answered from the memo when the

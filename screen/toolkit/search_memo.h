@@ -41,6 +41,11 @@ class SearchMemo {
 
   // A new snapshot: a new pass begins.
   void NewPass();
+  // Every area forgotten (the ring stays).
+  void Clear() {
+    entries_.clear();
+    head_ = 0;
+  }
 
   // The remembered answer of this search when the area of source (inclusive, source
   // coordinates) shows the pixels it was remembered with.
