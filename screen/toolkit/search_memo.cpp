@@ -22,9 +22,13 @@ std::size_t RowBytes(int width) {
 
 }  // namespace
 
-// Every page written now, so that the footprint is the same from the first pass on.
-SearchMemo::SearchMemo() : ring_(kRingBytes, 0) {
+// Every page of the ring is made resident now, so that the footprint is the same from the first
+// pass on: fresh memory comes zeroed, and a zero fill may leave its pages untouched (under wine
+// the ring then became resident a little at a time, game after game).
+SearchMemo::SearchMemo() : ring_(kRingBytes) {
   entries_.reserve(kMostAreas);
+  volatile std::uint8_t* page = ring_.data();
+  for (std::size_t i = 0; i < ring_.size(); i += 4096) page[i] = 1;
 }
 
 SearchMemo::Entry* SearchMemo::Find(Rect area) {
