@@ -36,10 +36,8 @@ class StillPage : public SimWindowContent {
 };
 
 struct Watched {
-  // first: the page shown before, while the passes settle (the lobby is recognised only after
-  // its first second, which shows the home icon).
-  Watched(const std::string& sample, const std::string& first) {
-    content.Show(first);
+  explicit Watched(const std::string& sample) {
+    content.Show(sample);
     SimWindowSpec frame;
     frame.className = "Chrome_WidgetWin_1";
     frame.title = "Spades - Kavro";
@@ -59,8 +57,6 @@ struct Watched {
     flags.playHintActive = true;  // every card-table reading a full one
     // Past the first passes: the zoom reset, the page area found, the table located.
     for (int i = 0; i < 20; ++i) screen.ReadScreen();
-    content.Show(sample);
-    for (int i = 0; i < 20; ++i) screen.ReadScreen();
   }
 
   StillPage content;
@@ -72,7 +68,7 @@ struct Watched {
 };
 
 void Pass(benchmark::State& run, const char* sample, int layoutMode, bool changed) {
-  Watched watched(sample, layoutMode == 6 ? "lobby-loading" : sample);
+  Watched watched(sample);
   if (watched.screen.layoutMode != layoutMode) {
     run.SkipWithError("the page was not located");
     return;
@@ -102,10 +98,10 @@ void BM_UserToPlayChanged(benchmark::State& run) {
   Pass(run, "user-to-play", 3, true);
 }
 void BM_LobbyUnchanged(benchmark::State& run) {
-  Pass(run, "lobby-continue-game", 6, false);
+  Pass(run, "lobby-continue-game", 5, false);
 }
 void BM_LobbyChanged(benchmark::State& run) {
-  Pass(run, "lobby-continue-game", 6, true);
+  Pass(run, "lobby-continue-game", 5, true);
 }
 BENCHMARK(BM_BidPanelUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BidPanelChanged)->Unit(benchmark::kMicrosecond);

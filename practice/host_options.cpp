@@ -45,6 +45,10 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options
       options.site.lobbyAfterResults = false;
       continue;
     }
+    if (name == "--start-lobby") {
+      options.site.startInLobby = true;
+      continue;
+    }
     const bool takesValue = name == "--record" || name == "--seed" || name == "--zoom" ||
                             name == "--pos" || name == "--size" || name == "--games" ||
                             name == "--goal" || name == "--title" || name == "--hold";

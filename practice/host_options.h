@@ -14,6 +14,7 @@
 //   --pos x,y        the window's top-left screen point (default 40,30)
 //   --size w,h       the page area's size (default 848,600: the page at zoom 100 exactly)
 //   --no-lobby       the results page's OK goes straight to the loading screen
+//   --start-lobby    the site opens on its lobby, as after a game
 //   --games N        close after N games have ended
 //   --goal N         a game ends when a side reaches N points or falls to -2/5 of N (default
 //                    500, -200)

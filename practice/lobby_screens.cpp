@@ -8,15 +8,19 @@ namespace practice {
 namespace {
 
 constexpr Colour kSlate = Rgb(41, 44, 55);
+// Under the pointer the icon's ground lights up, as a browser's toolbar buttons do.
+constexpr Colour kHoverGround = Rgb(104, 110, 128);
 
-void DrawHomeIcon(Image& page, Point c) {
-  page.FillRect(Rect{c.x - 11, c.y - 11, c.x + 11, c.y + 11}, kSlate);
+void DrawHomeIcon(Image& page, Point c, bool hovered) {
+  const int r = kHomeIconReach;
+  page.FillRect(Rect{c.x - r, c.y - r, c.x + r, c.y + r}, hovered ? kHoverGround : kSlate);
   const Colour white = Rgb(255, 255, 255);
   for (int row = 0; row < 8; ++row) {  // the roof
     page.FillRect(Rect{c.x - row - 1, c.y - 9 + row, c.x + row + 1, c.y - 9 + row}, white);
   }
   page.FillRect(Rect{c.x - 6, c.y - 1, c.x + 6, c.y + 8}, white);
-  page.FillRect(Rect{c.x - 2, c.y + 3, c.x + 2, c.y + 8}, kSlate);  // the door
+  page.FillRect(Rect{c.x - 2, c.y + 3, c.x + 2, c.y + 8},
+                hovered ? kHoverGround : kSlate);  // the door
 }
 
 }  // namespace
@@ -25,14 +29,8 @@ void DrawLobbyScreen(const SiteView& view, Image& page, PageLayout& layout) {
   page.Fill(Rgb(216, 222, 230));
   const Point home = Plus(kHomeIconCentre, view.look.shift);
   page.FillRect(Rect{home.x - 23, 0, kPageWidth - 1, kPageHeight - 1}, kSlate);
-  if (view.homeIconShown) {
-    DrawHomeIcon(page, home);
-    layout.templateCuts[988] = CutAround(988, home);
-  } else {
-    // Once the page has loaded, the bar shows the player's avatar instead.
-    FillDisc(page, home.x, home.y, 10, Rgb(90, 96, 112));
-    FillDisc(page, home.x, home.y - 3, 4, Rgb(200, 204, 212));
-  }
+  DrawHomeIcon(page, home, view.homeIconHovered);
+  if (!view.homeIconHovered) layout.templateCuts[988] = CutAround(988, home);
 
   const Rect cont =
       RectAt(home.x + kContinueCentre.x - 85, home.y + kContinueCentre.y - 18, 170, 36);

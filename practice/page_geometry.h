@@ -53,6 +53,7 @@ constexpr Point kResultsOk35Centre = {182, 390};
 
 // --- The lobby page: the home icon in the slate bar at the right edge is the anchor.
 constexpr Point kHomeIconCentre = {823, 51};
+constexpr int kHomeIconReach = 11;                  // the icon spans the centre +- this
 constexpr Point kContinueCentre = {-393, 369};      // from the home icon
 constexpr Point kContinueGameCentre = {-402, 100};  // centre of the whole button
 

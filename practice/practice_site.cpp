@@ -1,6 +1,10 @@
 #include "practice/practice_site.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "practice/page_geometry.h"
+#include "practice/screens.h"
 
 namespace practice {
 
@@ -15,6 +19,7 @@ PracticeSite::PracticeSite(const Options& options)
     : options_(options),
       game_(options.seed, options.goal),
       zoomPercent_(std::clamp(options.zoomPercent, 25, 500)) {
+  if (options.startInLobby) screen_ = Screen::kLobby;
   NewLook();
 }
 
@@ -32,7 +37,7 @@ SiteView PracticeSite::View() const {
   view.noticeTab = noticeTab_;
   view.playAgainOffered = playAgainOffered_;
   view.backToGame = gamesFinished_ % 2 == 0;
-  view.homeIconShown = screenMs_ < kLobbyIconMs;
+  view.homeIconHovered = HomeIconHovered();
   view.lastGameWon = lastGameWon_;
   return view;
 }
@@ -65,10 +70,9 @@ void PracticeSite::CheckHold() {
 
 bool PracticeSite::Advance(std::uint32_t ms) {
   clickLayout_.reset();
-  const bool iconShown = screenMs_ < kLobbyIconMs;
   screenMs_ += ms;
   CheckHold();
-  if (holding_) return screen_ == Screen::kLobby && iconShown && screenMs_ >= kLobbyIconMs;
+  if (holding_) return false;
   if (screen_ == Screen::kTable) {
     const bool stepped = game_.Advance(ms);
     AfterGameMove();
@@ -88,7 +92,20 @@ bool PracticeSite::Advance(std::uint32_t ms) {
     screenMs_ = 0;
     return true;
   }
-  return screen_ == Screen::kLobby && iconShown && screenMs_ >= kLobbyIconMs;
+  return false;
+}
+
+bool PracticeSite::HomeIconHovered() const {
+  if (screen_ != Screen::kLobby || !pointer_) return false;
+  const Point c = Plus(kHomeIconCentre, look_.shift);
+  return std::abs(pointer_->x - c.x) <= kHomeIconReach &&
+         std::abs(pointer_->y - c.y) <= kHomeIconReach;
+}
+
+bool PracticeSite::SetPointer(std::optional<Point> pagePoint) {
+  const bool before = HomeIconHovered();
+  pointer_ = pagePoint;
+  return HomeIconHovered() != before;
 }
 
 void PracticeSite::AfterGameMove() {

@@ -21,14 +21,13 @@ class PracticeSite {
   // The game-over page's Play Again offer lapses after this long; the loading screen lasts this.
   static constexpr std::uint32_t kPlayAgainOfferMs = 20000;
   static constexpr std::uint32_t kLoadingMs = 1500;
-  // The lobby shows the home icon while it loads, then the player's avatar in its place.
-  static constexpr std::uint32_t kLobbyIconMs = 1000;
 
   struct Options {
     std::uint32_t seed = 1;
     int zoomPercent = 100;          // the zoom the browser starts at
     bool varyLook = true;           // each game drawn with its own small variations
     bool lobbyAfterResults = true;  // the results page's OK leads to the lobby, else to loading
+    bool startInLobby = false;      // the site opens on its lobby, as after a game
     int goal = kDefaultGoal;        // the points that end a game (shorter games for tests)
     HeldState hold = HeldState::kNone;
   };
@@ -54,6 +53,10 @@ class PracticeSite {
     game_.SetListener(gameListener_);
   }
   void ResetZoom() { zoomPercent_ = 100; }
+  // Where the pointer rests on the page, or nowhere on it. Answers whether the page's look
+  // changed: the home icon in the lobby's bar lights up under the pointer, as a browser's
+  // toolbar button does.
+  bool SetPointer(std::optional<Point> pagePoint);
   int zoomPercent() const { return zoomPercent_; }
 
   // The page at the default zoom and its layout.
@@ -80,6 +83,7 @@ class PracticeSite {
   void AfterGameMove();
   void NewLook();
   void CheckHold();
+  bool HomeIconHovered() const;
 
   Options options_;
   SpadesGame game_;
@@ -91,6 +95,7 @@ class PracticeSite {
   bool playAgainOffered_ = true;
   bool lastGameWon_ = false;
   std::uint32_t screenMs_ = 0;  // time on the current page
+  std::optional<Point> pointer_;
   int gamesFinished_ = 0;
   int gamesWon_ = 0;
   bool holding_ = false;

@@ -39,7 +39,7 @@ SiteView SampleScreen::View() const {
   view.noticeTab = noticeTab;
   view.playAgainOffered = playAgainOffered;
   view.backToGame = backToGame;
-  view.homeIconShown = homeIconShown;
+  view.homeIconHovered = homeIconHovered;
   view.lastGameWon = lastGameWon;
   return view;
 }
@@ -115,14 +115,14 @@ std::vector<SampleScreen> SampleScreens() {
   lapsed.playAgainOffered = false;
   out.push_back(lapsed);
 
-  SampleScreen lobby = Sample("lobby-loading", SpadesGame(1), Screen::kLobby);
-  out.push_back(lobby);
-  lobby.homeIconShown = false;
-  lobby.name = "lobby-continue-game";
+  SampleScreen lobby = Sample("lobby-continue-game", SpadesGame(1), Screen::kLobby);
   AddBothRenderings(out, lobby);
   lobby.backToGame = true;
   lobby.name = "lobby-back-to-game";
   AddBothRenderings(out, lobby);
+  lobby.homeIconHovered = true;
+  lobby.name = "lobby-home-hovered";
+  out.push_back(lobby);
   out.push_back(Sample("loading", SpadesGame(1), Screen::kLoading));
   return out;
 }

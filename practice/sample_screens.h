@@ -20,7 +20,7 @@ struct SampleScreen {
   bool noticeTab = false;
   bool playAgainOffered = true;
   bool backToGame = false;
-  bool homeIconShown = true;
+  bool homeIconHovered = false;
   bool lastGameWon = false;
 
   SiteView View() const;

@@ -25,9 +25,19 @@ void SimBrowserHost::CatchUp() {
 
 void SimBrowserHost::Paint(Image& canvas) {
   CatchUp();
+  site_.SetPointer(PointerOnPage());
   Image page;
   site_.Render(page);
   DrawBrowserWindow(canvas, ZoomPage(page, site_.zoomPercent()), title_);
+}
+
+std::optional<Point> SimBrowserHost::PointerOnPage() {
+  const Point cursor = desktop_.GetCursorPos();
+  if (desktop_.WindowFromPoint(cursor) != pageArea_) return std::nullopt;
+  Rect area;
+  if (!desktop_.GetWindowRect(pageArea_, area)) return std::nullopt;
+  const int zoom = site_.zoomPercent();
+  return Point{(cursor.x - area.left) * 100 / zoom, (cursor.y - area.top) * 100 / zoom};
 }
 
 void SimBrowserHost::OnMouseButton(std::uint32_t mouseFlag, Point windowPoint) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
@@ -33,6 +34,7 @@ class SimBrowserHost : public SimWindowContent {
 
  private:
   void CatchUp();  // brings the site to the desktop's clock
+  std::optional<Point> PointerOnPage();
 
   SimDesktop& desktop_;
   PracticeSite& site_;

@@ -34,7 +34,7 @@ struct SiteView {
   bool noticeTab = false;        // the tab with the orange-red bar
   bool playAgainOffered = true;  // the results page still offers Play Again
   bool backToGame = false;       // the lobby's upper button reads BACK TO GAME
-  bool homeIconShown = true;     // the lobby's bar shows the home icon (while it loads)
+  bool homeIconHovered = false;  // the pointer rests on the lobby bar's home icon
   bool lastGameWon = false;      // the user's side won the game just ended
 };
 

@@ -51,7 +51,9 @@ std::string GameScreen::ReadLocatedTable() {
     lastStatus = blankStatus;
   }
 
-  if (layoutMode == 6) {
+  // The lobby, known by the browser's home icon: its buttons are read whether the icon was seen
+  // in this pass or only before it (the icon stays in view for as long as the lobby shows).
+  if (layoutMode == 5 || layoutMode == 6) {
     lastStatus[36] = ReadContinueButton();
     lastStatus[37] = ReadContinueGameButton();
   } else if (layoutMode == 1) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/win32/image_bitmap_info.h"
@@ -55,11 +56,23 @@ void CheckGamesDone(BrowserHost& host) {
   PostMessageA(host.window, WM_CLOSE, 0, 0);
 }
 
+// Where the pointer rests on the page, if it does: the page area is the window under it.
+std::optional<Point> PointerOnPage(const BrowserHost& host) {
+  POINT cursor{};
+  if (host.pageArea == nullptr || !GetCursorPos(&cursor) ||
+      WindowFromPoint(cursor) != host.pageArea)
+    return std::nullopt;
+  ScreenToClient(host.pageArea, &cursor);
+  const int zoom = host.site.zoomPercent();
+  return Point{static_cast<int>(cursor.x * 100 / zoom), static_cast<int>(cursor.y * 100 / zoom)};
+}
+
 void OnClock(BrowserHost& host) {
   const DWORD now = GetTickCount();
   const DWORD elapsed = now - host.lastTick;
   host.lastTick = now;
   if (host.recorder.Advance(elapsed)) MarkPageChanged(host);
+  if (host.site.SetPointer(PointerOnPage(host))) MarkPageChanged(host);
   CheckGamesDone(host);
 }
 

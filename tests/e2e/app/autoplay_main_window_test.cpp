@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "practice/game_driver.h"
+#include "practice/site_recorder.h"
 #include "tests/unit/app/main_window_fixture.h"
 
 namespace {
 
+using practice::CardText;
 using practice::Phase;
-
-std::string CardText(const practice::Card& card) {
-  return std::string{practice::RankChar(card.rank), practice::SuitChar(card.suit)};
-}
 
 // The screen pixel an absolute move record points at.
 Point ScreenPointOfMove(const InputRecord& move, int width, int height) {
@@ -127,6 +127,42 @@ class AutoPlayFixture : public MainWindowFixture, public ::testing::Test {
     return points;
   }
 
+  // The game after the lobby is under way: bids or cards.
+  std::function<bool()> NextGameDealt() const {
+    return [this] {
+      return browser->site->gamesFinished() >= 1 &&
+             browser->site->screen() == practice::Screen::kTable &&
+             (game().phase() == Phase::kBidding || game().phase() == Phase::kPlaying);
+    };
+  }
+
+  // A click on the site itself, at the centre of the first place of this kind on the page.
+  void ClickOnSite(practice::Action action) {
+    Image page;
+    for (const practice::Hotspot& h : browser->site->Render(page).hotspots) {
+      if (h.action != action) continue;
+      browser->site->Click({(h.rect.left + h.rect.right) / 2, (h.rect.top + h.rect.bottom) / 2},
+                           false);
+      return;
+    }
+    ADD_FAILURE() << "nothing to click for " << practice::ActionName(action);
+  }
+
+  // One game, counted as the site counted it; auto-play off, the monitor back, and nothing more
+  // is clicked.
+  void ExpectOneGameCountedAndNothingMoreClicked() {
+    EXPECT_FALSE(app.flags.autoPlayOn);
+    EXPECT_EQ(browser->site->gamesFinished(), 1);
+    EXPECT_EQ(dlg->gamesPlayed, 1);
+    EXPECT_EQ(dlg->gamesWon, browser->site->gamesWon());
+    EXPECT_EQ(dlg->texts[2], "Games: 1");
+    EXPECT_TRUE(timers.IsRunning(kTimerMonitor));
+    const std::size_t sent = desktop.sentInput.size();
+    desktop.Advance(5000);
+    EXPECT_EQ(desktop.sentInput.size(), sent);
+    EXPECT_EQ(browser->site->gamesFinished(), 1);
+  }
+
   // Advances until done() or maxMs of virtual time have passed; false on a timeout.
   template <typename Done>
   bool RunUntil(Done done, std::uint32_t maxMs) {
@@ -154,7 +190,10 @@ class MainWindowAutoPlayAtSpeed5 : public AutoPlayFixture {
   MainWindowAutoPlayAtSpeed5() : AutoPlayFixture(5) {}
 };
 
-TEST_P(MainWindowAutoPlay, PlaysAWholeGameAndStops) {
+// At every speed, with play-again on, through the game's end, the results and the site's lobby
+// (never seen before auto-play) into the next game, which the user stops. The slowest speed looks
+// at the lobby only once a second.
+TEST_P(MainWindowAutoPlay, PlaysAWholeGameThroughTheLobbyIntoTheNext) {
   ASSERT_TRUE(MonitorUntilLocated());
   dlg->OnCommand(kIdAutoPlay);
   ASSERT_TRUE(app.flags.autoPlayOn);
@@ -165,36 +204,50 @@ TEST_P(MainWindowAutoPlay, PlaysAWholeGameAndStops) {
   desktop.Advance(4000);
   EXPECT_EQ(desktop.ForegroundWindow(), browser->window);
 
-  if (GetParam() == 1) {
-    // With play-again on, through the game's end, the results and the site's lobby (never seen
-    // before auto-play) into the next game, which the user stops.
-    ASSERT_TRUE(RunUntil([&] { return browser->site->gamesFinished() == 1; }, 3'600'000));
-    // A few clicks and page loads; a page it does not recognise would hold it for good.
-    ASSERT_TRUE(RunUntil(
-        [&] { return game().phase() == Phase::kBidding || game().phase() == Phase::kPlaying; },
-        120'000))
-        << "held on page " << static_cast<int>(browser->site->screen());
-    EXPECT_TRUE(app.flags.autoPlayOn);
-    EXPECT_EQ(lobbyContinues, 1);
-    dlg->OnCommand(kIdAutoPlay);
-  } else {
-    // Without play-again, auto-play stops by itself at the game's end.
-    app.settings.AlwaysPlayAgain = false;
-    ASSERT_TRUE(RunUntil([&] { return !app.flags.autoPlayOn; }, 3'600'000));
-  }
-  EXPECT_FALSE(app.flags.autoPlayOn);
-  EXPECT_EQ(browser->site->gamesFinished(), 1);
-  EXPECT_EQ(dlg->gamesPlayed, 1);
-  EXPECT_EQ(dlg->gamesWon, browser->site->gamesWon());
-  EXPECT_EQ(dlg->texts[2], "Games: 1");
+  ASSERT_TRUE(RunUntil([&] { return browser->site->gamesFinished() == 1; }, 3'600'000));
+  // A few clicks and page loads; a page it does not recognise would hold it for good.
+  ASSERT_TRUE(RunUntil(NextGameDealt(), 120'000))
+      << "held on page " << static_cast<int>(browser->site->screen());
+  EXPECT_TRUE(app.flags.autoPlayOn);
+  EXPECT_EQ(lobbyContinues, 1);
   EXPECT_GE(cardsPlayed, 13);
-  EXPECT_TRUE(timers.IsRunning(kTimerMonitor));
+  dlg->OnCommand(kIdAutoPlay);
+  ExpectOneGameCountedAndNothingMoreClicked();
+}
 
-  // Stopped: nothing more is clicked.
-  const std::size_t sent = desktop.sentInput.size();
-  desktop.Advance(5000);
-  EXPECT_EQ(desktop.sentInput.size(), sent);
-  EXPECT_EQ(browser->site->gamesFinished(), 1);
+TEST_F(MainWindowAutoPlayAtSpeed5, WithoutPlayAgainStopsByItselfAtTheGamesEnd) {
+  ASSERT_TRUE(MonitorUntilLocated());
+  dlg->OnCommand(kIdAutoPlay);
+  // Past the waiting table's start button, which would stop it too.
+  ASSERT_TRUE(RunUntil([&] { return game().phase() == Phase::kPlaying; }, 600'000));
+  app.settings.AlwaysPlayAgain = false;
+  ASSERT_TRUE(RunUntil([&] { return !app.flags.autoPlayOn; }, 3'600'000));
+  EXPECT_GE(cardsPlayed, 13);
+  ExpectOneGameCountedAndNothingMoreClicked();
+}
+
+// Started while the site has shown its lobby for a while: the lobby is recognised by the
+// browser's home icon, and AutoPlay goes on from it into a new game.
+TEST_F(MainWindowAutoPlayAtSpeed5, StartedOnTheLobbyRecognisesItAndAutoPlayGoesOn) {
+  practice::PracticeSite& site = *browser->site;
+  ASSERT_TRUE(practice::PlayUntil(
+      site.game(), [](const practice::SpadesGame& g) { return g.phase() == Phase::kGameOver; },
+      {}));
+  site.Advance(0);
+  ClickOnSite(practice::Action::kGameOverOk);
+  ClickOnSite(practice::Action::kResultsOk);
+  ASSERT_EQ(site.screen(), practice::Screen::kLobby);
+  site.Advance(10'000);
+
+  ASSERT_TRUE(MonitorUntilLocated());
+  EXPECT_EQ(dlg->screen.layoutMode, 5);
+  EXPECT_EQ(dlg->texts[0], "Monitoring game...");
+  dlg->OnCommand(kIdAutoPlay);
+  ASSERT_TRUE(app.flags.autoPlayOn);
+  ASSERT_TRUE(RunUntil(NextGameDealt(), 120'000))
+      << "held on page " << static_cast<int>(site.screen());
+  EXPECT_EQ(lobbyContinues, 1);
+  EXPECT_TRUE(app.flags.autoPlayOn);
 }
 
 TEST_F(MainWindowAutoPlayAtSpeed5, ClosingTheBrowserMidGameStopsAutoPlay) {
@@ -212,6 +265,6 @@ TEST_F(MainWindowAutoPlayAtSpeed5, ClosingTheBrowserMidGameStopsAutoPlay) {
       << dlg->texts[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaySpeeds, MainWindowAutoPlay, ::testing::Values(1, 5));
+INSTANTIATE_TEST_SUITE_P(PlaySpeeds, MainWindowAutoPlay, ::testing::Values(1, 5, 10));
 
 }  // namespace

@@ -39,11 +39,11 @@ inline const Reader kEndReaders[] = {
 inline const Reader kLobbyReaders[] = {{36, {987, 986}, 55, 20},
                                        {37, {991, 992, 989, 990}, 55, 20}};
 
-// The readers that a reading of the layout mode runs; none in modes 4 and 5.
+// The readers that a reading of the layout mode runs; none in mode 4.
 inline std::vector<Reader> ReadersOfMode(int mode) {
   if (mode == 3) return {std::begin(kTableReaders), std::end(kTableReaders)};
   if (mode == 1 || mode == 2) return {std::begin(kEndReaders), std::end(kEndReaders)};
-  if (mode == 6) return {std::begin(kLobbyReaders), std::end(kLobbyReaders)};
+  if (mode == 5 || mode == 6) return {std::begin(kLobbyReaders), std::end(kLobbyReaders)};
   return {};
 }
 
@@ -99,7 +99,7 @@ inline int ExpectedMode(const SampleScreen& s) {
     case Screen::kLoading:
       return 4;
     case Screen::kLobby:
-      return s.homeIconShown ? 5 : 6;
+      return s.homeIconHovered ? 6 : 5;
   }
   return 0;
 }
@@ -124,7 +124,7 @@ inline bool Near(Point a, Point b, int by) {
 // The anchor as the locator finds it: the anchor template, or the home icon of the page.
 inline Point FoundAnchor(PageReader& reader, const SampleScreen& sample) {
   SampleScreen withIcon = sample;
-  withIcon.homeIconShown = true;
+  withIcon.homeIconHovered = false;
   reader.Show(withIcon.View());
   Point hit;
   const int w = PageReader::width;

@@ -49,6 +49,7 @@ inline std::set<int> PositionsReadInMode(int mode, bool blindNilSetting) {
       return {14, 35};
     case 3:
       return {13, 15, 16, 24, 32, blindNilSetting ? 31 : 34, 39, 40, 41};
+    case 5:
     case 6:
       return {36, 37};
     default:

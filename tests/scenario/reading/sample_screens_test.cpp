@@ -15,13 +15,13 @@ TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
     PracticeScene scene;
     scene.settings.always_blind_nil = blindNilSetting;
     scene.flags.playHintActive = true;
-    // The lobby shows its home icon while it loads; once the icon has gone, the page is known
-    // only by where the icon was.
-    if (sample.screen == practice::Screen::kLobby && !sample.homeIconShown) {
-      practice::SampleScreen loading = sample;
-      loading.homeIconShown = true;
-      const practice::SiteView loadingView = loading.View();
-      for (int pass = 0; pass < 2; ++pass) scene.Read(loadingView);
+    // Under the pointer the lobby's home icon is not recognised: the page is then known by
+    // where the icon was seen before.
+    if (sample.homeIconHovered) {
+      practice::SampleScreen plain = sample;
+      plain.homeIconHovered = false;
+      const practice::SiteView plainView = plain.View();
+      for (int pass = 0; pass < 2; ++pass) scene.Read(plainView);
     }
     const practice::SiteView view = sample.View();
     std::string status;
@@ -32,8 +32,8 @@ TEST_P(SampleScreenReading, EveryPageReadsAsItsElementsShow) {
     if (sample.screen == practice::Screen::kTable) {
       EXPECT_EQ(3, mode);
     }
-    if (sample.screen == practice::Screen::kLobby && !sample.homeIconShown) {
-      EXPECT_EQ(6, mode);
+    if (sample.screen == practice::Screen::kLobby) {
+      EXPECT_EQ(sample.homeIconHovered ? 6 : 5, mode);
     }
     EXPECT_EQ(ExpectedStatus(sample.game, scene.content.layout, mode, blindNilSetting), status)
         << "layout mode " << mode;

@@ -8,9 +8,10 @@ namespace {
 TEST(HostOptions, ReadsEveryOption) {
   HostOptions o;
   std::string error;
-  ASSERT_TRUE(ParseHostOptions({"--record", "C:\\t\\rec.txt", "--seed", "4000000000", "--zoom",
-                                "110", "--pos", "-5,20", "--size", "900,560", "--no-lobby",
-                                "--games", "2", "--title", "", "--goal", "100", "--hold", "others"},
+  ASSERT_TRUE(ParseHostOptions({"--record",   "C:\\t\\rec.txt", "--seed",  "4000000000", "--zoom",
+                                "110",        "--pos",          "-5,20",   "--size",     "900,560",
+                                "--no-lobby", "--start-lobby",  "--games", "2",          "--title",
+                                "",           "--goal",         "100",     "--hold",     "others"},
                                o, error))
       << error;
   EXPECT_EQ(o.recordPath, "C:\\t\\rec.txt");
@@ -20,6 +21,7 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_EQ(o.pageWidth, 900);
   EXPECT_EQ(o.pageHeight, 560);
   EXPECT_FALSE(o.site.lobbyAfterResults);
+  EXPECT_TRUE(o.site.startInLobby);
   EXPECT_EQ(o.quitAfterGames, 2);
   EXPECT_EQ(o.title, "");
   EXPECT_EQ(o.site.goal, 100);
@@ -32,6 +34,7 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_EQ(defaults.quitAfterGames, 0);
   EXPECT_EQ(defaults.site.goal, 500);
   EXPECT_EQ(defaults.site.hold, HeldState::kNone);
+  EXPECT_FALSE(defaults.site.startInLobby);
 }
 
 TEST(HostOptions, NamesTheFirstBadArgument) {

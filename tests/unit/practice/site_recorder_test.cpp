@@ -149,7 +149,23 @@ TEST(SiteRecorder, AdvanceReportsEveryChangeOfThePage) {
   r.ClickOn(Action::kGameOverOk);
   checkFor(PracticeSite::kPlayAgainOfferMs + 1000, 500);  // the Play Again offer lapses
   r.ClickOn(Action::kResultsOk);
-  checkFor(PracticeSite::kLobbyIconMs + 500, 100);  // the home icon gives way to the avatar
+  checkFor(1500, 100);  // the lobby stands still
+
+  // The home icon lights up under the pointer, and only there; its template is then not on the
+  // page. SetPointer answers each change of the look, as Advance does.
+  const Point icon = Plus(kHomeIconCentre, r.site.look().shift);
+  Image plain;
+  Image hovered;
+  EXPECT_EQ(r.site.Render(plain).templateCuts.count(988), 1u);
+  EXPECT_FALSE(r.site.SetPointer(Point{icon.x - kHomeIconReach - 1, icon.y}));
+  EXPECT_TRUE(r.site.SetPointer(Point{icon.x - kHomeIconReach, icon.y + kHomeIconReach}));
+  EXPECT_EQ(r.site.Render(hovered).templateCuts.count(988), 0u);
+  EXPECT_FALSE(hovered == plain);
+  EXPECT_FALSE(r.site.SetPointer(icon));
+  checkFor(500, 100);
+  EXPECT_TRUE(r.site.SetPointer(std::nullopt));
+  r.site.Render(after);
+  EXPECT_TRUE(after == plain);
   r.ClickOn(Action::kContinue);
   checkFor(PracticeSite::kLoadingMs + 500, 100);  // the loading screen ends in a new table
   EXPECT_EQ(r.site.screen(), Screen::kTable);
@@ -217,7 +233,6 @@ TEST(SiteRecorder, AHeldStateStaysOnceReached) {
     }
     ASSERT_TRUE(r.site.holding()) << static_cast<int>(c.hold);
     EXPECT_TRUE(c.shows(r.site));
-    r.Advance(PracticeSite::kLobbyIconMs);  // the lobby's avatar may still come
     Image before;
     Image after;
     r.site.Render(before);
