@@ -95,17 +95,12 @@ void SearchMemo::Remember(Rect area, const Image& pixels, const Query& query,
                           const Answer& answer) {
   const std::size_t bytes = RowBytes(pixels.Width()) * static_cast<std::size_t>(pixels.Height());
   if (bytes == 0 || bytes > ring_.size()) return;  // nothing to keep, or more than it holds
+  // An area's copy always has the area's size, so a known area keeps its place in the ring.
   Entry* e = Find(area);
-  if (e != nullptr &&
-      (e->width != pixels.Width() || e->height != pixels.Height() || !SameRows(*e, pixels, 0, 0))) {
-    if (e->width == pixels.Width() && e->height == pixels.Height()) {
-      Keep(*e, pixels);  // in its place
-      e->answerCount = 0;
-      e->nextAnswer = 0;
-    } else {
-      std::erase_if(entries_, [&](const Entry& x) { return SameRect(x.area, area); });
-      e = nullptr;
-    }
+  if (e != nullptr && !SameRows(*e, pixels, 0, 0)) {
+    Keep(*e, pixels);
+    e->answerCount = 0;
+    e->nextAnswer = 0;
   }
   if (e == nullptr) {
     if (entries_.size() >= kMostAreas) {
