@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display/display_paint_plan.h"
 #include "app/display/tovel_display.h"
 #include "platform/win32/drawing/display_canvas.h"
 #include "platform/win32/drawing/gdi_surface.h"
@@ -11,21 +12,20 @@
 
 // One paint of the display: composed on the canvas off screen, then copied to the window in
 // one go, so the window never shows a half-drawn picture. Without a canvas (the system refused
-// one) it draws straight to the window rather than not at all. The canvas keeps the last
-// picture: a paint that would compose it again is not composed (only copied where the system
-// asks), and one that changes only the marker is copied only where the marker was or goes.
+// one) it draws straight to the window rather than not at all. What is composed and what
+// reaches the window is PlanDisplayPaint's decision, the one the native tests check.
 inline void PaintDisplay(HWND control, TovelDisplay& display, DisplayCanvas& canvas) {
   RECT client{};
   GetClientRect(control, &client);
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
-  const bool kept = canvas.Holds(width, height) && display.BaseUnchanged();
-  const bool unchanged = kept && display.PictureUnchanged();
-  if (!kept) {
-    InvalidateRect(control, nullptr, FALSE);  // a new picture is shown whole
-  } else if (!unchanged) {
-    const Rect marker = display.MarkerChange();
-    const RECT area{marker.left, marker.top, marker.right, marker.bottom};
+  const DisplayPaintPlan plan =
+      PlanDisplayPaint(display, canvas.Holds(width, height), width, height);
+  const bool unchanged = plan.kind == DisplayPaintKind::kNothingNew;
+  if (plan.kind == DisplayPaintKind::kWhole) {
+    InvalidateRect(control, nullptr, FALSE);
+  } else if (plan.kind == DisplayPaintKind::kMarkerOnly) {
+    const RECT area{plan.refresh.left, plan.refresh.top, plan.refresh.right, plan.refresh.bottom};
     InvalidateRect(control, &area, FALSE);
   }
   PAINTSTRUCT paint{};

@@ -4,35 +4,38 @@
 #include <functional>
 #include <vector>
 
+#include "app/display/display_paint_plan.h"
 #include "display_scene.h"
 #include "pixel_checks.h"
 
 namespace {
 
-// A display whose host skips what it can, as the window does: an unchanged picture is not
-// composed, and of one whose marker alone changed only the marker's change reaches the screen.
-// What it shows must be, paint for paint, what a display that composes and shows every paint
-// whole shows, and its marker must blink the same.
+// Never composed by the display: shows where a host showed nothing.
+constexpr Colour kNeverDrawn = Rgb(255, 0, 255);
+
+// A display in a host that keeps what it shows and paints as the window does, through
+// PlanDisplayPaint: an unchanged picture is not composed, and of one whose marker alone changed
+// only the marker's change reaches the screen. What it shows must be, paint for paint, what a
+// display that composes and shows every paint whole shows, and its marker must blink the same.
 struct SkippingHost : DisplayScene {
-  Image shown;
+  Image shown;  // what the control shows; nothing before the first paint
   int whole = 0;
-  void PaintNow() {
-    if (display.PictureUnchanged()) {
+  DisplayPaintPlan PaintNow(int width = kDisplayWidth, int height = kDisplayHeight) {
+    const bool kept = shown.Width() == width && shown.Height() == height;
+    const DisplayPaintPlan plan = PlanDisplayPaint(display, kept, width, height);
+    if (plan.kind == DisplayPaintKind::kNothingNew) {
       display.PaintUnchanged();
-      return;
+      return plan;
     }
-    const bool markerOnly = display.BaseUnchanged();
-    const Rect change = display.MarkerChange();
-    const Image composed = Paint();
-    if (!markerOnly) {
-      shown = composed;
-      ++whole;
-      return;
-    }
-    for (int y = std::max(0, change.top); y < std::min(change.bottom, shown.Height()); ++y) {
-      for (int x = std::max(0, change.left); x < std::min(change.right, shown.Width()); ++x)
+    if (!kept) shown = Image(width, height, kNeverDrawn);
+    const Image composed = Paint(width, height);
+    const Rect r = plan.refresh;
+    for (int y = std::max(0, r.top); y < std::min(r.bottom, height); ++y) {
+      for (int x = std::max(0, r.left); x < std::min(r.right, width); ++x)
         shown.SetPixel(x, y, composed.PixelAt(x, y));
     }
+    if (plan.kind == DisplayPaintKind::kWhole) ++whole;
+    return plan;
   }
 };
 
