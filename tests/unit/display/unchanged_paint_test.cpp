@@ -134,4 +134,76 @@ TEST(UnchangedPaint, OnlyAChangeBesideTheMarkerAsksForAWholeRepaint) {
   EXPECT_EQ(2, whole);
 }
 
+// Everything the picture is composed from, changed one at a time on a mid-deal table that shows
+// a captured table button, the Start Game button and the bid panel. The monitor then hands in
+// its status again, as every tick does, and the paint must show the new picture: a change
+// beside the marker recomposes the whole control, a new marker only its place.
+TEST(UnchangedPaint, EveryInputOfThePictureReachesTheScreen) {
+  struct Case {
+    const char* input;
+    std::function<void(DisplayScene&)> change;
+    DisplayPaintKind expected = DisplayPaintKind::kWhole;
+    int height = kDisplayHeight;  // the control's height at the paint after the change
+  };
+  constexpr int kButton = DisplayPictures::kCapturedSlotOffset + 30;
+  const std::vector<Case> cases = {
+      {"status",
+       [](DisplayScene& s) {
+         s.display.SetStatus(Status({24, 30}));
+       }},
+      {"hint", [](DisplayScene& s) { s.display.SetHint({5}); }, DisplayPaintKind::kMarkerOnly},
+      {"last trick, highlight", [](DisplayScene& s) { s.state.lastTrickShown[2].highlight = 0; }},
+      {"trick history, suit", [](DisplayScene& s) { s.state.playedCards[1][5].suit = 'H'; }},
+      {"trick history, tag2", [](DisplayScene& s) { s.state.playedCards[2][3].tag2 = 0; }},
+      {"hand, rank", [](DisplayScene& s) { s.state.handCards[0].rank = 'A'; }},
+      {"hand, received", [](DisplayScene& s) { s.state.handCards[2].received = 0; }},
+      {"deck, card gone", [](DisplayScene& s) { s.state.deckCards[5].Clear(); }},
+      {"deck, tag1", [](DisplayScene& s) { s.state.deckCards[16].tag1 = 0; }},
+      {"deck, tag3", [](DisplayScene& s) { s.state.deckCards[27].tag3 = 0; }},
+      {"voids", [](DisplayScene& s) { s.state.voidSuits[2][3] = 'C'; }},
+      {"tricks won", [](DisplayScene& s) { s.state.tricksWon[3] += 1; }},
+      {"target bid", [](DisplayScene& s) { s.state.targetBid = 5; }},
+      {"Robot", [](DisplayScene& s) { s.settings.Robot = false; }},
+      {"Collapse", [](DisplayScene& s) { s.settings.Collapse = false; }},
+      {"layout", [](DisplayScene& s) { s.display.positions[65].x += 4; }},
+      {"skin, wider",
+       [](DisplayScene& s) {
+         s.display.skin = Image(s.display.skin.Width() + 1, s.display.skin.Height(), Rgb(9, 60, 9));
+       }},
+      {"skin, taller",
+       [](DisplayScene& s) {
+         s.display.skin = Image(s.display.skin.Width(), s.display.skin.Height() + 1, Rgb(9, 60, 9));
+       }},
+      {"captured picture",
+       [](DisplayScene& s) { s.pictures[kButton] = Image(20, 10, Rgb(9, 9, 90)); }},
+      {"control size", [](DisplayScene&) {}, DisplayPaintKind::kWhole, kDisplayHeight - 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    DisplayScene every;
+    SkippingHost host;
+    for (DisplayScene* s : {&every, static_cast<DisplayScene*>(&host)}) {
+      SetUpMidDeal(s->state);
+      s->pictures[kButton] = Image(20, 10, Rgb(9, 9, 9));
+      s->display.SetStatus(Status({24, 30, 41}));
+    }
+    EXPECT_EQ(DisplayPaintKind::kWhole, host.PaintNow().kind);  // nothing shown yet
+    every.Paint();
+    for (DisplayScene* s : {&every, static_cast<DisplayScene*>(&host)})
+      s->display.SetStatus(s->display.status);
+    EXPECT_EQ(DisplayPaintKind::kNothingNew, host.PaintNow().kind);
+    every.Paint();
+    const Image before = host.shown;
+
+    for (DisplayScene* s : {&every, static_cast<DisplayScene*>(&host)}) {
+      c.change(*s);
+      s->display.SetStatus(s->display.status);
+    }
+    EXPECT_EQ(c.expected, host.PaintNow(kDisplayWidth, c.height).kind);
+    const Image expected = every.Paint(kDisplayWidth, c.height);
+    EXPECT_FALSE(expected == before);  // the change shows
+    EXPECT_TRUE(host.shown == expected);
+  }
+}
+
 }  // namespace
