@@ -4,7 +4,11 @@
 // both programs and writes a summary.
 //
 //   CorvaneDriver --practice <exe> --corvane <exe> --work <folder> [--games N] [--seed N]
-//                 [--goal N] [--timeout seconds] [--summary <file>] [--monitor-seconds N]
+//                 [--goal N] [--speed N] [--timeout seconds] [--summary <file>]
+//                 [--monitor-seconds N]
+//
+// --speed sets Corvane's play speed (1, the fastest, to 10) in its settings file before it
+// starts; without it Corvane starts as on a fresh machine.
 //
 // Paths may be given as the Linux side names them. Lines "@shot <name> <corvane> <browser>" ask
 // the caller for a picture of the screen now; each window is given as "left top right bottom".
@@ -27,6 +31,7 @@ struct DriverOptions {
   int timeoutSeconds = 1800;
   // Long enough to see Corvane monitoring (and to measure it) before AutoPlay is pressed.
   int monitorSeconds = 10;
+  int speed = 0;  // 0: Corvane's own default
   std::string summaryPath;
 };
 
@@ -43,7 +48,7 @@ bool ParseArgs(int argc, char** argv, DriverOptions& o) {
     } else if (name == "--summary") {
       o.summaryPath = wintest::WindowsPath(value);
     } else if (name == "--games" || name == "--seed" || name == "--timeout" || name == "--goal" ||
-               name == "--monitor-seconds") {
+               name == "--monitor-seconds" || name == "--speed") {
       const int number = std::atoi(value.c_str());
       if (number <= 0) return false;
       if (name == "--games") o.games = number;
@@ -51,6 +56,11 @@ bool ParseArgs(int argc, char** argv, DriverOptions& o) {
       if (name == "--timeout") o.timeoutSeconds = number;
       if (name == "--goal") o.session.goal = number;
       if (name == "--monitor-seconds") o.monitorSeconds = number;
+      if (name == "--speed") {
+        if (number > 10) return false;
+        o.speed = number;
+        o.session.settings = "[SPEED]\r\nPlaySpeed:=" + value + "\r\n";
+      }
     } else {
       return false;
     }
@@ -89,8 +99,8 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: CorvaneDriver --practice <exe> --corvane <exe> --work <folder> "
-                 "[--games N] [--seed N] [--goal N] [--timeout seconds] [--summary <file>] "
-                 "[--monitor-seconds N]\n");
+                 "[--games N] [--seed N] [--goal N] [--speed N] [--timeout seconds] "
+                 "[--summary <file>] [--monitor-seconds N]\n");
     return 2;
   }
   const DWORD start = GetTickCount();
@@ -174,7 +184,8 @@ int main(int argc, char** argv) {
   if (!play.CloseAll(10000)) Say("a program did not close by itself and was ended");
 
   const session::RecordSummary s = ReadSummary(play);
-  std::string text = "Corvane demo: " + std::to_string(o.games) + " game(s) asked for\n" +
+  std::string text = "Corvane demo: " + std::to_string(o.games) + " game(s) asked for" +
+                     (o.speed > 0 ? ", play speed " + std::to_string(o.speed) : "") + "\n" +
                      session::SummaryText(s, elapsed());
   if (status == 0 && !s.clean()) status = 1;
   if (!verdict.empty()) text += "stopped early: " + verdict + "\n";

@@ -2,7 +2,8 @@
 // and real input, started by a click on AutoPlay at the card table; it goes on through the
 // results and the site's lobby into the next game, where a click on Stop ends it. The practice
 // record then says whether every move was legal and every click landed on its target. The
-// site's goal is lowered to keep the game to a few minutes; the play is the same.
+// site's goal is lowered to keep the game to a few minutes; the play is the same. Beside it,
+// Corvane started on the site's lobby goes on from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,46 @@ TEST(WholeGame, AutoPlayPlaysAGameAndPassesTheLobbyIntoTheNextLegallyAndOnTarget
               std::min(score0, score1) <= practice::LosingScore(kGoal))
       << score0 << " " << score1;
   std::printf("%s", session::SummaryText(s, static_cast<int>(playSeconds)).c_str());
+}
+
+// Corvane started on a lobby that has shown for a while recognises it by the browser's home
+// icon, and AutoPlay goes on from there into a new game.
+TEST(WholeGame, StartedOnTheLobbyAutoPlayGoesOnIntoAGame) {
+  session::SessionOptions options;
+  options.practiceExe = wintest::WindowsPath(PRACTICE_EXE);
+  options.corvaneExe = wintest::WindowsPath(CORVANE_EXE);
+  options.workFolder = wintest::WindowsPath(SESSION_FOLDER "-lobby");
+  options.goal = kGoal;
+  options.browserOptions = "--start-lobby";
+  options.corvaneDelayMs = 10000;
+  session::PlaySession play(options);
+  auto summary = [&] { return session::SummariseRecord(practice::ParseRecord(play.RecordText())); };
+
+  std::string error;
+  ASSERT_TRUE(play.Open(error)) << error;
+  ASSERT_EQ(summary().page, "lobby");
+  wintest::SaveScreenshot("lobby-start");
+  ASSERT_TRUE(play.StartAutoPlay(30000)) << "Corvane did not recognise the lobby";
+  bool playing = true;
+  const bool bid = wintest::WaitFor(
+      [&] {
+        playing = play.AutoPlayOn() && play.CorvaneRunning();
+        const session::RecordSummary s = summary();
+        return !playing || (s.gamesStarted >= 1 && s.bids >= 1);
+      },
+      3 * 60 * 1000);
+  wintest::SaveScreenshot("lobby-start-next-game");
+  EXPECT_TRUE(playing) << "auto-play stopped";
+  EXPECT_TRUE(bid) << "no game was reached; the site shows " << summary().page;
+  EXPECT_TRUE(play.StopAutoPlay(10000));
+  EXPECT_TRUE(play.CloseAll(10000)) << "a program did not close by itself";
+
+  const session::RecordSummary s = summary();
+  EXPECT_EQ(s.lobbiesPassed, 1);
+  EXPECT_EQ(s.illegalMoves, 0);
+  EXPECT_EQ(s.misclicks, 0);
+  EXPECT_EQ(s.badLines, 0);
+  for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
 }
 
 }  // namespace

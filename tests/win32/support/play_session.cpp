@@ -35,12 +35,15 @@ std::string PlaySession::RecordText() const {
 
 bool PlaySession::Open(std::string& error) {
   CreateDirectoryA(options_.workFolder.c_str(), nullptr);
-  const std::string browserOptions = "--seed " + std::to_string(options_.seed) + " --goal " +
-                                     std::to_string(options_.goal) + " --pos " +
-                                     std::to_string(options_.browserTopLeft.x) + "," +
-                                     std::to_string(options_.browserTopLeft.y) +
-                                     (options_.hold.empty() ? "" : " --hold " + options_.hold);
-  return browser_.Start(browserOptions, &error) && corvane_.Start(&error);
+  const std::string browserOptions =
+      "--seed " + std::to_string(options_.seed) + " --goal " + std::to_string(options_.goal) +
+      " --pos " + std::to_string(options_.browserTopLeft.x) + "," +
+      std::to_string(options_.browserTopLeft.y) +
+      (options_.hold.empty() ? "" : " --hold " + options_.hold) +
+      (options_.browserOptions.empty() ? "" : " " + options_.browserOptions);
+  if (!browser_.Start(browserOptions, &error)) return false;
+  Sleep(static_cast<DWORD>(options_.corvaneDelayMs));
+  return corvane_.Start(&error);
 }
 
 bool PlaySession::AutoPlayOn() const {

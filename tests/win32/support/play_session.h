@@ -27,6 +27,10 @@ struct SessionOptions {
   std::string hold;
   // The assistant's settings file; empty for none (a fresh machine).
   std::string settings;
+  // Further options of the practice browser ("--start-lobby", ...).
+  std::string browserOptions;
+  // The assistant starts this long after the browser, on whatever the site shows by then.
+  int corvaneDelayMs = 0;
 };
 
 class PlaySession {
