@@ -19,6 +19,15 @@ namespace {
 constexpr int kGoal = 250;
 constexpr int kAutoPlayFace = 150;  // the AutoPlay button's face while auto-play is off
 
+// Every move the record holds was legal, every click landed on a target, nothing refused.
+void ExpectEveryMoveLegalAndOnTarget(const session::RecordSummary& s) {
+  EXPECT_EQ(s.illegalMoves, 0);
+  EXPECT_EQ(s.refusedCards, 0);
+  EXPECT_EQ(s.misclicks, 0);
+  EXPECT_EQ(s.badLines, 0);
+  for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
+}
+
 TEST(WholeGame, AutoPlayPlaysAGameAndPassesTheLobbyIntoTheNextLegallyAndOnTarget) {
   session::SessionOptions options;
   options.practiceExe = wintest::WindowsPath(PRACTICE_EXE);
@@ -90,11 +99,7 @@ TEST(WholeGame, AutoPlayPlaysAGameAndPassesTheLobbyIntoTheNextLegallyAndOnTarget
   EXPECT_EQ(s.gamesStarted, 2);
   EXPECT_GE(s.bids, 2);
   EXPECT_GE(s.cardsPlayed, 13);
-  EXPECT_EQ(s.illegalMoves, 0);
-  EXPECT_EQ(s.refusedCards, 0);
-  EXPECT_EQ(s.misclicks, 0);
-  EXPECT_EQ(s.badLines, 0);
-  for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
+  ExpectEveryMoveLegalAndOnTarget(s);
   // The game ended by the lowered goal's rule.
   const auto ends = play.browser().Entries(practice::record::kGameEnd);
   ASSERT_FALSE(ends.empty());
@@ -139,10 +144,7 @@ TEST(WholeGame, StartedOnTheLobbyAutoPlayGoesOnIntoAGame) {
 
   const session::RecordSummary s = summary();
   EXPECT_EQ(s.lobbiesPassed, 1);
-  EXPECT_EQ(s.illegalMoves, 0);
-  EXPECT_EQ(s.misclicks, 0);
-  EXPECT_EQ(s.badLines, 0);
-  for (const std::string& problem : s.problems) ADD_FAILURE() << problem;
+  ExpectEveryMoveLegalAndOnTarget(s);
 }
 
 }  // namespace
