@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "practice/game_driver.h"
+#include "practice/page_geometry.h"
+#include "practice/screens.h"
 #include "practice/site_recorder.h"
 #include "tests/unit/app/main_window_fixture.h"
 
@@ -227,7 +229,8 @@ TEST_F(MainWindowAutoPlayAtSpeed5, WithoutPlayAgainStopsByItselfAtTheGamesEnd) {
 }
 
 // Started while the site has shown its lobby for a while: the lobby is recognised by the
-// browser's home icon, and AutoPlay goes on from it into a new game.
+// browser's home icon (and by where it was while the pointer lights it up), and AutoPlay goes on
+// from it into a new game.
 TEST_F(MainWindowAutoPlayAtSpeed5, StartedOnTheLobbyRecognisesItAndAutoPlayGoesOn) {
   practice::PracticeSite& site = *browser->site;
   ASSERT_TRUE(practice::PlayUntil(
@@ -242,6 +245,22 @@ TEST_F(MainWindowAutoPlayAtSpeed5, StartedOnTheLobbyRecognisesItAndAutoPlayGoesO
   ASSERT_TRUE(MonitorUntilLocated());
   EXPECT_EQ(dlg->screen.layoutMode, 5);
   EXPECT_EQ(dlg->texts[0], "Monitoring game...");
+  EXPECT_EQ(display.statuses.back().substr(36, 2), "XX");
+
+  // The user's pointer rests on the home icon, which lights up: the lobby is still known, by
+  // where the icon was, and its buttons are still read.
+  Rect page;
+  ASSERT_TRUE(desktop.GetWindowRect(browser->pageArea, page));
+  const Point icon = practice::Plus(practice::kHomeIconCentre, site.look().shift);
+  const Point away = desktop.GetCursorPos();
+  desktop.SetCursorPos({page.left + icon.x, page.top + icon.y});
+  desktop.Advance(1000);
+  EXPECT_EQ(dlg->screen.layoutMode, 6);
+  EXPECT_EQ(display.statuses.back().substr(36, 2), "XX");
+  desktop.SetCursorPos(away);
+  desktop.Advance(1000);
+  EXPECT_EQ(dlg->screen.layoutMode, 5);
+
   dlg->OnCommand(kIdAutoPlay);
   ASSERT_TRUE(app.flags.autoPlayOn);
   ASSERT_TRUE(RunUntil(NextGameDealt(), 120'000))
