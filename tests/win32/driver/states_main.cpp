@@ -10,8 +10,11 @@
 // "--state games" plays N games in a row through the lobby instead (for the memory figures).
 // Lines for the caller: "@measure <state> start" and "@measure <state> end" around the measured
 // time; "@game <n> gdi=<count> user=<count>" after each game of a games run, once the site has
-// gone on through its lobby and dealt the next game (-1: the system does not answer). Exit code: 0
-// done, 1 the state was not reached or a program ended, 2 bad options.
+// gone on through its lobby and dealt the next game (-1: the system does not answer). After each
+// of these lines nothing moves until the caller has read the process's figures and written the
+// file "sampled" into the work folder (at most 120 s), so a slow caller still finds the process
+// as the line left it. Exit code: 0 done, 1 the state was not reached or a program ended, 2 bad
+// options.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -62,15 +65,24 @@ void Say(const std::string& line) {
   std::fflush(stdout);
 }
 
-void Measure(const std::string& state, int seconds) {
+// A line the caller samples the process on. Returns once the caller has written its file (removed
+// again for the next line), or after 120 s when the caller is gone.
+void Report(const Options& o, const std::string& line) {
+  const std::string answer = o.session.workFolder + "\\sampled";
+  Say(line);
+  wintest::WaitFor([&] { return GetFileAttributesA(answer.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                   120000);
+  DeleteFileA(answer.c_str());
+}
+
+void Measure(const Options& o) {
   // The user's hand rests on the empty desktop, off both programs (over a window's edge, wine's
   // own pointer tracking keeps both processes busy).
   wintest::MoveMouse({GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20});
   Sleep(1000);
-  Say("@measure " + state + " start");
-  Sleep(static_cast<DWORD>(seconds) * 1000);
-  Say("@measure " + state + " end");
-  Sleep(2000);  // the caller reads the process's figures before it closes
+  Report(o, "@measure " + o.state + " start");
+  Sleep(static_cast<DWORD>(o.seconds) * 1000);
+  Report(o, "@measure " + o.state + " end");
 }
 
 int GuiObjects(DWORD processId, DWORD kind) {
@@ -90,7 +102,7 @@ int NoGame(const Options& o) {
     return 1;
   }
   Sleep(3000);  // past the start-up
-  Measure(o.state, o.seconds);
+  Measure(o);
   corvane.Close(10000);
   return 0;
 }
@@ -114,8 +126,8 @@ int Games(session::PlaySession& play, const Options& o) {
     while (reported < ended && reported < o.games) {
       ++reported;
       const DWORD id = play.corvane().ProcessId();
-      Say("@game " + std::to_string(reported) + " gdi=" + std::to_string(GuiObjects(id, 0)) +
-          " user=" + std::to_string(GuiObjects(id, 1)));
+      Report(o, "@game " + std::to_string(reported) + " gdi=" + std::to_string(GuiObjects(id, 0)) +
+                    " user=" + std::to_string(GuiObjects(id, 1)));
     }
   }
   return 0;
@@ -158,10 +170,10 @@ int main(int argc, char** argv) {
     }
     play.StopAutoPlay(10000);
     Sleep(3000);
-    Measure(o.state, o.seconds);
+    Measure(o);
   } else {
     Sleep(3000);
-    Measure(o.state, o.seconds);
+    Measure(o);
   }
   play.StopAutoPlay(10000);
   play.CloseAll(10000);
