@@ -13,14 +13,14 @@ constexpr Colour kHoverGround = Rgb(104, 110, 128);
 
 void DrawHomeIcon(Image& page, Point c, bool hovered) {
   const int r = kHomeIconReach;
-  page.FillRect(Rect{c.x - r, c.y - r, c.x + r, c.y + r}, hovered ? kHoverGround : kSlate);
+  const Colour ground = hovered ? kHoverGround : kSlate;
+  page.FillRect(Rect{c.x - r, c.y - r, c.x + r, c.y + r}, ground);
   const Colour white = Rgb(255, 255, 255);
   for (int row = 0; row < 8; ++row) {  // the roof
     page.FillRect(Rect{c.x - row - 1, c.y - 9 + row, c.x + row + 1, c.y - 9 + row}, white);
   }
   page.FillRect(Rect{c.x - 6, c.y - 1, c.x + 6, c.y + 8}, white);
-  page.FillRect(Rect{c.x - 2, c.y + 3, c.x + 2, c.y + 8},
-                hovered ? kHoverGround : kSlate);  // the door
+  page.FillRect(Rect{c.x - 2, c.y + 3, c.x + 2, c.y + 8}, ground);  // the door
 }
 
 }  // namespace
